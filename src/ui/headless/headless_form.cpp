@@ -1,0 +1,395 @@
+#include "ui/headless/headless_form.h"
+
+#include "ui/messages.h"
+#include "ui/spin_value.h"
+#include "ui/utf8.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ui::headless {
+
+namespace {
+bool isControlCharacter(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch < 0xA0); }
+} // namespace
+
+// --- Button
+
+HeadlessButton::HeadlessButton(const ControlSpec& spec, HeadlessForm& form)
+    : Button(spec), form_(form), visible_(spec.visible), enabled_(spec.enabled),
+      caption_(spec.text) {}
+
+void HeadlessButton::setVisible(bool visible) {
+    visible_ = visible;
+    if (!visible)
+        form_.controlBecameUnavailable(*this);
+}
+
+void HeadlessButton::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled)
+        form_.controlBecameUnavailable(*this);
+}
+
+char32_t HeadlessButton::accelerator() const {
+    const std::u32string letters = decodeUtf8(caption_);
+    for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
+        if (letters[i] != U'&')
+            continue;
+        if (letters[i + 1] != U'&')
+            return toLowerLatin(letters[i + 1]);
+        ++i; // "&&" is a literal ampersand
+    }
+    return 0;
+}
+
+// --- Label
+
+HeadlessLabel::HeadlessLabel(const ControlSpec& spec)
+    : Label(spec), visible_(spec.visible), caption_(spec.text) {}
+
+// --- Text input shared by edits and spin boxes
+
+void TextInput::insert(std::u32string_view characters, int maxLength) {
+    if (characters.empty())
+        return; // a refused key leaves the text and its selection alone
+    if (selectedAll_) {
+        text_.clear();
+        selectedAll_ = false;
+    }
+    std::size_t length = utf16Length(text_);
+    for (char32_t ch : characters) {
+        const std::size_t width = utf16Length(ch);
+        if (maxLength > 0 && length + width > static_cast<std::size_t>(maxLength))
+            break;
+        appendUtf8(text_, ch);
+        length += width;
+    }
+}
+
+void TextInput::backspace() {
+    if (selectedAll_) {
+        text_.clear();
+        selectedAll_ = false;
+        return;
+    }
+    std::u32string letters = decodeUtf8(text_);
+    if (!letters.empty())
+        letters.pop_back();
+    text_ = encodeUtf8(letters);
+}
+
+// --- Spin box
+
+HeadlessSpinEdit::HeadlessSpinEdit(const ControlSpec& spec)
+    : SpinEdit(spec), input_(std::to_string(spec.value)) {}
+
+void HeadlessSpinEdit::step(bool up) {
+    const auto& s = spec();
+    input_.assign(std::to_string(
+        steppedSpinValue(input_.value(), s.minValue, s.maxValue, s.increment, up)));
+}
+
+void HeadlessSpinEdit::normalize() {
+    input_.assign(normalizedSpinText(input_.value(), spec().minValue, spec().maxValue));
+}
+
+// --- Page control
+
+void HeadlessPageControl::setActivePage(TabSheet& page) {
+    TabSheet* previous = active_;
+    active_ = &page;
+    if (previous != nullptr && previous != &page)
+        form_.controlBecameUnavailable(*previous);
+}
+
+void HeadlessPageControl::addPage(TabSheet& page) {
+    if (active_ == nullptr)
+        active_ = &page;
+}
+
+// --- Timer
+
+bool HeadlessTimer::setEnabled(bool enabled) {
+    if (enabled && !enabled_ && exhausted_) {
+        ++errorsReported_;
+        lastError_.assign(noTimerLeftMessage);
+        return false;
+    }
+    enabled_ = enabled;
+    return true;
+}
+
+// --- Form
+
+HeadlessForm::HeadlessForm(std::span<const ControlSpec> layout) : Form(layout.front()) {
+    for (const ControlSpec& spec : layout.subspan(1)) {
+        switch (spec.kind) {
+        case ControlKind::Form:
+            break;
+        case ControlKind::PageControl:
+            adopt(std::make_unique<HeadlessPageControl>(spec, *this));
+            break;
+        case ControlKind::TabSheet: {
+            auto& page = adopt(std::make_unique<HeadlessTabSheet>(spec));
+            get<HeadlessPageControl>(spec.parent).addPage(page);
+            break;
+        }
+        case ControlKind::Button:
+            adopt(std::make_unique<HeadlessButton>(spec, *this));
+            break;
+        case ControlKind::Label:
+            adopt(std::make_unique<HeadlessLabel>(spec));
+            break;
+        case ControlKind::StaticText:
+            adopt(std::make_unique<HeadlessStaticText>(spec));
+            break;
+        case ControlKind::Edit:
+            adopt(std::make_unique<HeadlessEdit>(spec));
+            break;
+        case ControlKind::SpinEdit:
+            adopt(std::make_unique<HeadlessSpinEdit>(spec));
+            break;
+        case ControlKind::Timer:
+            adopt(std::make_unique<HeadlessTimer>(spec));
+            break;
+        }
+    }
+}
+
+Control* HeadlessForm::parentOf(const Component& component) const {
+    if (component.spec().parent.empty())
+        return nullptr;
+    return dynamic_cast<Control*>(find(component.spec().parent));
+}
+
+bool HeadlessForm::shown(const Control& control) const {
+    if (!control.visible())
+        return false;
+    Control* parent = parentOf(control);
+    if (const auto* page = dynamic_cast<const TabSheet*>(&control)) {
+        auto* pages = dynamic_cast<PageControl*>(parent);
+        if (pages == nullptr || &pages->activePage() != page)
+            return false;
+    }
+    return parent == nullptr || shown(*parent);
+}
+
+bool HeadlessForm::reachable(const Control& control) const {
+    return !messageOpen_ && shown(control) && control.enabled();
+}
+
+void HeadlessForm::appendKeyboardOrder(const Component& parent, std::vector<Control*>& out) const {
+    const bool isForm = &parent == this;
+    std::vector<Control*> children;
+    for (const auto& component : components()) {
+        auto* control = dynamic_cast<Control*>(component.get());
+        if (control == nullptr || control->spec().tabOrder < 0)
+            continue;
+        const bool child = isForm ? control->spec().parent.empty()
+                                  : control->spec().parent == parent.name();
+        if (child)
+            children.push_back(control);
+    }
+    std::stable_sort(children.begin(), children.end(), [](Control* a, Control* b) {
+        return a->spec().tabOrder < b->spec().tabOrder;
+    });
+    for (Control* child : children) {
+        if (auto* pages = dynamic_cast<PageControl*>(child)) {
+            // A page control without tabs is no stop of its own: Tab goes into the page shown.
+            appendKeyboardOrder(pages->activePage(), out);
+            continue;
+        }
+        const auto kind = child->kind();
+        const bool takesFocus =
+            kind == ControlKind::Button || kind == ControlKind::Edit || kind == ControlKind::SpinEdit;
+        if (takesFocus && shown(*child) && child->enabled())
+            out.push_back(child);
+    }
+}
+
+std::vector<Control*> HeadlessForm::keyboardOrder() const {
+    std::vector<Control*> order;
+    appendKeyboardOrder(*this, order);
+    return order;
+}
+
+void HeadlessForm::moveFocus(Control* next) {
+    if (next == focus_)
+        return;
+    if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_))
+        spin->normalize(); // the box shows the amount that will be drawn
+    if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_))
+        edit->input().deselect();
+    focus_ = next;
+}
+
+void HeadlessForm::setActiveControl(Control* control) {
+    moveFocus(control);
+    if (auto* edit = dynamic_cast<HeadlessEdit*>(control))
+        edit->input().selectAll();
+    if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(control))
+        spin->input().selectAll();
+}
+
+void HeadlessForm::controlBecameUnavailable(Control& control) {
+    if (focus_ == nullptr)
+        return;
+    const bool focusInside = focus_ == &control || (dynamic_cast<TabSheet*>(&control) != nullptr &&
+                                                    focus_->spec().parent == control.name());
+    if (!focusInside)
+        return;
+    // As a dialog does: the focus passes to the next control in the keyboard order.
+    const auto order = keyboardOrder();
+    Control* next = nullptr;
+    for (Control* candidate : order) {
+        if (candidate != focus_) {
+            next = candidate;
+            break;
+        }
+    }
+    setActiveControl(next);
+}
+
+void HeadlessForm::showMessage(std::string_view text) {
+    messageOpen_ = true;
+    messageText_.assign(text);
+    ++messagesShown_;
+    if (messageResponder_)
+        messageResponder_(*this);
+    if (messageOpen_) {
+        // A box nobody dismissed would hang a real program; here it is the test's mistake.
+        if (messageResponder_) {
+            std::fprintf(stderr, "headless: the message responder left the box open\n");
+            std::abort();
+        }
+        messageOpen_ = false;
+    }
+}
+
+void HeadlessForm::click(std::string_view name) {
+    auto* control = dynamic_cast<Control*>(find(name));
+    if (control == nullptr || !reachable(*control))
+        return;
+    switch (control->kind()) {
+    case ControlKind::Button:
+        moveFocus(control);
+        static_cast<HeadlessButton*>(control)->click();
+        break;
+    case ControlKind::Edit:
+    case ControlKind::SpinEdit:
+        moveFocus(control);
+        // A click places the caret; nothing is selected.
+        if (auto* edit = dynamic_cast<HeadlessEdit*>(control))
+            edit->input().deselect();
+        else
+            static_cast<HeadlessSpinEdit*>(control)->input().deselect();
+        break;
+    default:
+        break;
+    }
+}
+
+void HeadlessForm::clickSpinArrow(std::string_view name, bool up) {
+    auto* spin = dynamic_cast<HeadlessSpinEdit*>(find(name));
+    if (spin == nullptr || !reachable(*spin))
+        return;
+    moveFocus(spin);
+    spin->step(up);
+}
+
+void HeadlessForm::press(Key key) {
+    if (messageOpen_) {
+        if (key == Key::Enter || key == Key::Escape || key == Key::Space)
+            dismissMessage();
+        return;
+    }
+    if (key == Key::Tab || key == Key::ShiftTab) {
+        const auto order = keyboardOrder();
+        if (order.empty())
+            return;
+        auto at = std::find(order.begin(), order.end(), focus_);
+        std::size_t index = 0;
+        if (at == order.end())
+            index = key == Key::Tab ? 0 : order.size() - 1;
+        else if (key == Key::Tab)
+            index = (static_cast<std::size_t>(at - order.begin()) + 1) % order.size();
+        else
+            index = (static_cast<std::size_t>(at - order.begin()) + order.size() - 1) % order.size();
+        setActiveControl(order[index]); // entering an edit by Tab selects its text
+        return;
+    }
+    if (focus_ == nullptr)
+        return;
+    if (auto* button = dynamic_cast<HeadlessButton*>(focus_)) {
+        if ((key == Key::Space || key == Key::Enter) && reachable(*button))
+            button->click();
+        return;
+    }
+    if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_)) {
+        if (key == Key::Up || key == Key::Down)
+            spin->step(key == Key::Up);
+        else if (key == Key::Backspace)
+            spin->input().backspace();
+        return;
+    }
+    if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_)) {
+        if (key == Key::Backspace)
+            edit->input().backspace();
+    }
+}
+
+void HeadlessForm::pressAlt(char32_t letter) {
+    if (messageOpen_)
+        return;
+    const char32_t wanted = toLowerLatin(letter);
+    for (const auto& component : components()) {
+        auto* button = dynamic_cast<HeadlessButton*>(component.get());
+        if (button != nullptr && button->accelerator() == wanted && reachable(*button)) {
+            button->click();
+            return;
+        }
+    }
+}
+
+void HeadlessForm::typeCharacters(std::u32string_view characters, bool pasted) {
+    if (messageOpen_ || focus_ == nullptr)
+        return;
+    std::u32string accepted;
+    for (char32_t ch : characters) {
+        if (isControlCharacter(ch)) {
+            // A single-line edit keeps a pasted text only up to its first line break.
+            if (pasted && (ch == U'\r' || ch == U'\n'))
+                break;
+            continue;
+        }
+        accepted.push_back(ch);
+    }
+    if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_)) {
+        edit->input().insert(accepted, edit->spec().maxLength);
+    } else if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_)) {
+        std::u32string digits;
+        for (char32_t ch : accepted) {
+            if (spinAcceptsChar(ch))
+                digits.push_back(ch);
+        }
+        spin->input().insert(digits, 0);
+    }
+}
+
+void HeadlessForm::type(std::string_view utf8) { typeCharacters(decodeUtf8(utf8), false); }
+
+void HeadlessForm::paste(std::string_view utf8) { typeCharacters(decodeUtf8(utf8), true); }
+
+HeadlessTimer& HeadlessForm::timer() const {
+    for (const auto& component : components()) {
+        if (auto* timer = dynamic_cast<HeadlessTimer*>(component.get()))
+            return *timer;
+    }
+    std::abort();
+}
+
+void HeadlessForm::tick() const { timer().fire(); }
+
+} // namespace ui::headless

@@ -1,0 +1,230 @@
+// An in-memory implementation of the control layer with a simulated user, for the logic tests
+// and the benchmarks. It keeps the rules a native dialog keeps: a click or accelerator reaches a
+// button only while it is shown and enabled, typing stops at the length limit, spin boxes filter
+// and step, Tab walks the keyboard order, and a modal message box takes all input until dismissed.
+#pragma once
+
+#include "ui/form.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui::headless {
+
+enum class Key { Tab, ShiftTab, Space, Enter, Escape, Up, Down, Backspace };
+
+class HeadlessForm;
+
+class HeadlessButton final : public Button {
+public:
+    HeadlessButton(const ControlSpec& spec, HeadlessForm& form);
+    bool visible() const override { return visible_; }
+    void setVisible(bool visible) override;
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
+    std::string caption() const override { return caption_; }
+    void setCaption(std::string_view caption) override { caption_.assign(caption); }
+    // The accelerator letter, lower-cased, or 0 when the caption marks none.
+    char32_t accelerator() const;
+    void click() const { fireClick(); }
+
+private:
+    HeadlessForm& form_;
+    bool visible_;
+    bool enabled_;
+    std::string caption_;
+};
+
+class HeadlessLabel final : public Label {
+public:
+    explicit HeadlessLabel(const ControlSpec& spec);
+    bool visible() const override { return visible_; }
+    void setVisible(bool visible) override { visible_ = visible; }
+    bool enabled() const override { return true; }
+    void setEnabled(bool /*enabled*/) override {}
+    std::string caption() const override { return caption_; }
+    void setCaption(std::string_view caption) override { caption_.assign(caption); }
+
+private:
+    bool visible_;
+    std::string caption_;
+};
+
+class HeadlessStaticText final : public StaticText {
+public:
+    using StaticText::StaticText;
+    bool visible() const override { return true; }
+    void setVisible(bool /*visible*/) override {}
+    bool enabled() const override { return true; }
+    void setEnabled(bool /*enabled*/) override {}
+    std::string caption() const override { return std::string(spec().text); }
+};
+
+// What edits and spin boxes share: text, a whole-text selection, the caret at the end.
+class TextInput {
+public:
+    explicit TextInput(std::string_view text) : text_(text) {}
+    const std::string& value() const { return text_; }
+    void assign(std::string_view text) {
+        text_.assign(text);
+        selectedAll_ = false;
+    }
+    bool selectedAll() const { return selectedAll_; }
+    void selectAll() { selectedAll_ = true; }
+    void deselect() { selectedAll_ = false; }
+    // Inserts what fits within maxLength UTF-16 units (0: no limit), replacing a selection.
+    void insert(std::u32string_view characters, int maxLength);
+    void backspace();
+
+private:
+    std::string text_;
+    bool selectedAll_ = false;
+};
+
+class HeadlessEdit final : public Edit {
+public:
+    explicit HeadlessEdit(const ControlSpec& spec) : Edit(spec), input_(spec.text) {}
+    bool visible() const override { return true; }
+    void setVisible(bool /*visible*/) override {}
+    bool enabled() const override { return true; }
+    void setEnabled(bool /*enabled*/) override {}
+    std::string text() const override { return input_.value(); }
+    void setText(std::string_view text) override { input_.assign(text); }
+    TextInput& input() { return input_; }
+
+private:
+    TextInput input_;
+};
+
+class HeadlessSpinEdit final : public SpinEdit {
+public:
+    explicit HeadlessSpinEdit(const ControlSpec& spec);
+    bool visible() const override { return true; }
+    void setVisible(bool /*visible*/) override {}
+    bool enabled() const override { return true; }
+    void setEnabled(bool /*enabled*/) override {}
+    std::string text() const override { return input_.value(); }
+    void setText(std::string_view text) override { input_.assign(text); }
+    TextInput& input() { return input_; }
+    void step(bool up);
+    void normalize();
+
+private:
+    TextInput input_;
+};
+
+class HeadlessTabSheet final : public TabSheet {
+public:
+    using TabSheet::TabSheet;
+    bool visible() const override { return true; }
+    void setVisible(bool /*visible*/) override {}
+    bool enabled() const override { return true; }
+    void setEnabled(bool /*enabled*/) override {}
+};
+
+class HeadlessPageControl final : public PageControl {
+public:
+    HeadlessPageControl(const ControlSpec& spec, HeadlessForm& form)
+        : PageControl(spec), form_(form) {}
+    bool visible() const override { return true; }
+    void setVisible(bool /*visible*/) override {}
+    bool enabled() const override { return true; }
+    void setEnabled(bool /*enabled*/) override {}
+    TabSheet& activePage() const override { return *active_; }
+    void setActivePage(TabSheet& page) override;
+    void addPage(TabSheet& page);
+
+private:
+    HeadlessForm& form_;
+    TabSheet* active_ = nullptr;
+};
+
+class HeadlessTimer final : public Timer {
+public:
+    explicit HeadlessTimer(const ControlSpec& spec) : Timer(spec), enabled_(spec.enabled) {}
+    bool enabled() const override { return enabled_; }
+    bool setEnabled(bool enabled) override;
+    void fire() const {
+        if (enabled_)
+            fireTimer();
+    }
+    void exhaust() { exhausted_ = true; }
+    int errorsReported() const { return errorsReported_; }
+    const std::string& lastError() const { return lastError_; }
+
+private:
+    bool enabled_;
+    bool exhausted_ = false;
+    int errorsReported_ = 0;
+    std::string lastError_;
+};
+
+class HeadlessForm final : public Form {
+public:
+    explicit HeadlessForm(std::span<const ControlSpec> layout);
+
+    bool visible() const override { return true; }
+    void setVisible(bool /*visible*/) override {}
+    bool enabled() const override { return true; }
+    void setEnabled(bool /*enabled*/) override {}
+    void setActiveControl(Control* control) override;
+    Control* activeControl() const override { return focus_; }
+    void showMessage(std::string_view text) override;
+
+    // --- the simulated user
+    void click(std::string_view name);
+    void clickSpinArrow(std::string_view name, bool up);
+    void press(Key key);
+    void pressAlt(char32_t letter);
+    void type(std::string_view utf8);
+    void paste(std::string_view utf8);
+    void tick() const;
+
+    // --- the message box
+    // Called once the box shows; it may look at the form and must dismiss the box. Without
+    // one, the user presses Enter.
+    void setMessageResponder(std::function<void(HeadlessForm&)> responder) {
+        messageResponder_ = std::move(responder);
+    }
+    bool messageOpen() const { return messageOpen_; }
+    const std::string& messageText() const { return messageText_; }
+    int messagesShown() const { return messagesShown_; }
+    void dismissMessage() { messageOpen_ = false; }
+
+    // --- what is on screen
+    // Visible itself, and every parent shown (a page only while it is the active page).
+    bool shown(const Control& control) const;
+    // The controls that Tab visits, in order, as they are now.
+    std::vector<Control*> keyboardOrder() const;
+    HeadlessTimer& timer() const;
+    const std::string& title() const { return title_; }
+    void setTitle(std::string_view title) { title_.assign(title); }
+
+    // Called by controls that become hidden or disabled: a focused one passes the focus on.
+    void controlBecameUnavailable(Control& control);
+
+private:
+    bool reachable(const Control& control) const;
+    void moveFocus(Control* next);
+    void appendKeyboardOrder(const Component& parent, std::vector<Control*>& out) const;
+    Control* parentOf(const Component& component) const;
+    void typeCharacters(std::u32string_view characters, bool pasted);
+
+    Control* focus_ = nullptr;
+    bool messageOpen_ = false;
+    std::string messageText_;
+    int messagesShown_ = 0;
+    std::function<void(HeadlessForm&)> messageResponder_;
+    std::string title_ = "Kalmiseno";
+};
+
+class HeadlessToolkit final : public Toolkit {
+public:
+    std::unique_ptr<Form> createForm(std::span<const ControlSpec> layout) override {
+        return std::make_unique<HeadlessForm>(layout);
+    }
+};
+
+} // namespace ui::headless

@@ -1,0 +1,476 @@
+// The behaviour suite: drives the program as a user does and checks what a user sees.
+// Written once; each front end instantiates it with its own driver:
+//
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Qt, Behaviour, QtDriverFactory);
+//
+// A driver factory is a type with `static std::unique_ptr<behaviour::Driver> create();`.
+#pragma once
+
+#include "behaviour/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace behaviour {
+
+inline constexpr const char* firstWinnerLine = "Jožo     Mesto     1000000";
+inline constexpr const char* secondWinnerLine = "Jana     Mesto     500000";
+inline constexpr const char* thirdWinnerLine = "Juro     Mesto     250000";
+inline constexpr const char* audienceMessage = "Toto je tá časť, ktorá je divákom predvádzaná...";
+
+// What the two navigation buttons look like.
+struct NavigationState {
+    std::string page;
+    bool backShown;
+    bool backEnabled;
+    bool nextShown;
+    bool nextEnabled;
+};
+
+// What the draw page shows between presses of Draw.
+struct DrawState {
+    bool racing;
+    std::string caption;
+    bool drawEnabled;
+    std::array<std::string, 3> lines;
+    bool congratulation;
+    bool backShown;
+    bool nextShown;
+};
+
+template <class Factory> class Behaviour : public ::testing::Test {
+protected:
+    std::unique_ptr<Driver> driver = Factory::create();
+
+    void toWinnersPage() { driver->click("Button2"); }
+    void toDrawPage() {
+        toWinnersPage();
+        driver->click("Button2");
+    }
+    void fullDraw() {
+        for (int press = 0; press < 6; ++press) {
+            driver->click("Button3");
+            driver->tick();
+        }
+    }
+
+    NavigationState navigation() const {
+        return {driver->shownPage(), driver->shown("Button1"), driver->enabled("Button1"), driver->shown("Button2"),
+                driver->enabled("Button2")};
+    }
+    DrawState drawState() const {
+        return {driver->tickerRunning(),
+                driver->text("Button3"),
+                driver->enabled("Button3"),
+                {driver->text("Label3"), driver->text("Label6"), driver->text("Label8")},
+                driver->shown("Label9"),
+                driver->shown("Button1"),
+                driver->shown("Button2")};
+    }
+    std::array<std::string, 3> lines() const {
+        return {driver->text("Label3"), driver->text("Label6"), driver->text("Label8")};
+    }
+    void expectNavigation(const NavigationState& want, const char* where) const {
+        const NavigationState got = navigation();
+        EXPECT_EQ(got.page, want.page) << where;
+        EXPECT_EQ(got.backShown, want.backShown) << where;
+        EXPECT_EQ(got.backEnabled, want.backEnabled) << where;
+        EXPECT_EQ(got.nextShown, want.nextShown) << where;
+        EXPECT_EQ(got.nextEnabled, want.nextEnabled) << where;
+    }
+    void expectDraw(const DrawState& want, const char* where) const {
+        const DrawState got = drawState();
+        EXPECT_EQ(got.racing, want.racing) << where;
+        EXPECT_EQ(got.caption, want.caption) << where;
+        EXPECT_EQ(got.drawEnabled, want.drawEnabled) << where;
+        EXPECT_EQ(got.lines, want.lines) << where;
+        EXPECT_EQ(got.congratulation, want.congratulation) << where;
+        EXPECT_EQ(got.backShown, want.backShown) << where;
+        EXPECT_EQ(got.nextShown, want.nextShown) << where;
+    }
+};
+
+TYPED_TEST_SUITE_P(Behaviour);
+
+TYPED_TEST_P(Behaviour, OpensOnTheIntroWithOnlyNextUsable) {
+    Driver& d = *this->driver;
+    this->expectNavigation({"Uvod", true, false, true, true}, "at start");
+    EXPECT_FALSE(d.tickerRunning());
+    EXPECT_EQ(d.text("Button1"), "<< &Naspäť");
+    EXPECT_EQ(d.text("Button2"), "Ď&alej >>");
+    EXPECT_EQ(d.text("StaticText3"),
+              "No a pre dokonalú nenažratosť si môžete určiť Vašich rodinných príslušníkov, ktorí "
+              "budú ďalšími výhercami. Tak skúste \"šťastie\"...");
+    EXPECT_TRUE(d.shown("Label10"));
+}
+
+// Every navigation state a user can reach, in the order a demonstration reaches them.
+TYPED_TEST_P(Behaviour, NextAndBackMoveOnePageAtATime) {
+    Driver& d = *this->driver;
+    d.click("Button2");
+    this->expectNavigation({"vyherci", true, true, true, true}, "Next from the intro");
+    EXPECT_EQ(d.focused(), "Edit1");
+    EXPECT_TRUE(d.wholeTextSelected("Edit1"));
+
+    d.click("Button1");
+    this->expectNavigation({"Uvod", true, false, true, true}, "Back from the winners");
+    d.click("Button1");
+    this->expectNavigation({"Uvod", true, false, true, true}, "Back while disabled");
+
+    d.click("Button2");
+    d.click("Button2");
+    this->expectNavigation({"losuj", false, true, false, false}, "Next from the winners");
+    EXPECT_EQ(d.focused(), "Button3");
+    this->expectDraw({false, "LOSUJ !!!", true, {"", "", ""}, false, false, false}, "arrival");
+    EXPECT_EQ(d.text("Label2"), "12345678");
+}
+
+TYPED_TEST_P(Behaviour, TheMessageOpensOnlyOnceTheDrawPageShows) {
+    Driver& d = *this->driver;
+    this->toWinnersPage();
+    int opened = 0;
+    d.onMessageBox([&](MessageBox& box) {
+        ++opened;
+        EXPECT_EQ(box.text(), audienceMessage);
+        EXPECT_EQ(box.title(), d.applicationTitle());
+        // The box is modal: the window behind it takes no input.
+        this->expectNavigation({"losuj", false, true, false, false}, "while the box is open");
+        d.click("Button3");
+        d.pressAlt('n');
+        EXPECT_FALSE(d.tickerRunning());
+        EXPECT_EQ(d.text("Button3"), "LOSUJ !!!");
+        box.press(Key::Enter);
+        EXPECT_FALSE(box.open());
+    });
+    d.click("Button2");
+    EXPECT_EQ(opened, 1);
+    this->expectNavigation({"losuj", false, true, false, false}, "after the box");
+}
+
+TYPED_TEST_P(Behaviour, TheMessageBoxClosesWithEnterEscapeSpaceOrOk) {
+    Driver& d = *this->driver;
+    const std::vector<std::pair<const char*, std::function<void(MessageBox&)>>> ways{
+        {"Enter", [](MessageBox& box) { box.press(Key::Enter); }},
+        {"Escape", [](MessageBox& box) { box.press(Key::Escape); }},
+        {"Space", [](MessageBox& box) { box.press(Key::Space); }},
+        {"OK", [](MessageBox& box) { box.clickOk(); }},
+    };
+    for (const auto& [name, dismiss] : ways) {
+        bool opened = false;
+        d.onMessageBox([&, &dismiss = dismiss](MessageBox& box) {
+            opened = true;
+            box.press(Key::Tab); // one button only: nothing else to go to
+            EXPECT_TRUE(box.open()) << name;
+            dismiss(box);
+            EXPECT_FALSE(box.open()) << name;
+        });
+        this->toDrawPage();
+        EXPECT_TRUE(opened) << name;
+        EXPECT_EQ(d.shownPage(), "losuj") << name;
+        this->fullDraw();
+        d.click("Button1"); // back to the winners page for the next way
+        d.click("Button1"); // and to the intro
+    }
+}
+
+// The six presses of a draw, each checked against what the audience must see.
+TYPED_TEST_P(Behaviour, SixPressesRevealTheThreeWinnersInOrder) {
+    Driver& d = *this->driver;
+    this->toDrawPage();
+    const std::vector<std::pair<const char*, DrawState>> presses{
+        {"start", {true, "STOP", true, {"", "", ""}, false, false, false}},
+        {"stop 1", {false, "LOSUJ", true, {firstWinnerLine, "", ""}, false, false, false}},
+        {"start 2", {true, "STOP", true, {firstWinnerLine, "", ""}, false, false, false}},
+        {"stop 2",
+         {false, "LOSUJ", true, {firstWinnerLine, secondWinnerLine, ""}, false, false, false}},
+        {"start 3",
+         {true, "STOP", true, {firstWinnerLine, secondWinnerLine, ""}, false, false, false}},
+        {"stop 3",
+         {false,
+          "LOSUJ",
+          false,
+          {firstWinnerLine, secondWinnerLine, thirdWinnerLine},
+          true,
+          true,
+          true}},
+    };
+    for (const auto& [name, want] : presses) {
+        d.click("Button3");
+        this->expectDraw(want, name);
+        d.tick();
+    }
+    this->expectNavigation({"losuj", true, true, true, false}, "finished draw");
+    EXPECT_EQ(d.focused(), "") << "no button may keep the focus after the result";
+    d.click("Button3");
+    EXPECT_FALSE(d.tickerRunning()) << "Draw is disabled once the draw is finished";
+}
+
+TYPED_TEST_P(Behaviour, TheNumberRacesOnlyWhileTheTickerRuns) {
+    Driver& d = *this->driver;
+    this->toDrawPage();
+    d.tick();
+    EXPECT_EQ(d.text("Label2"), "12345678") << "no tick before Draw";
+    d.click("Button3");
+    const std::array<const char*, 4> firstNumbers{"0", "3137993", "86104845", "20258096"};
+    for (const char* number : firstNumbers) {
+        d.tick();
+        EXPECT_EQ(d.text("Label2"), number);
+    }
+    d.click("Button3");
+    d.tick();
+    EXPECT_EQ(d.text("Label2"), "20258096") << "the number stands while stopped";
+}
+
+TYPED_TEST_P(Behaviour, BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumbers) {
+    Driver& d = *this->driver;
+    this->toDrawPage();
+    this->fullDraw(); // six presses, each followed by one tick: numbers 1..6 of the run
+    const std::string lastNumber = d.text("Label2");
+    EXPECT_EQ(lastNumber, "86104845") << "three ticks ran while racing";
+
+    d.click("Button1");
+    this->expectNavigation({"vyherci", true, true, true, true}, "Back from a finished draw");
+    EXPECT_EQ(d.focused(), "Edit1");
+    EXPECT_TRUE(d.wholeTextSelected("Edit1"));
+
+    int messages = 0;
+    d.onMessageBox([&](MessageBox& box) {
+        ++messages;
+        box.press(Key::Enter);
+    });
+    d.click("Button2");
+    EXPECT_EQ(messages, 1) << "the message opens again on a second visit";
+    this->expectDraw({false, "LOSUJ", true, {"", "", ""}, false, false, false}, "second arrival");
+    EXPECT_EQ(d.text("Label2"), lastNumber) << "the big number keeps the last value shown";
+
+    d.click("Button3");
+    EXPECT_EQ(d.text("Button3"), "STOP");
+    d.tick();
+    EXPECT_EQ(d.text("Label2"), "20258096") << "the generator goes on where it stopped";
+    d.click("Button3");
+    EXPECT_EQ(this->lines(), (std::array<std::string, 3>{firstWinnerLine, "", ""}))
+        << "the second draw starts again at winner 1";
+}
+
+TYPED_TEST_P(Behaviour, EntriesTypedByTheOperatorAreWhatTheAudienceSees) {
+    Driver& d = *this->driver;
+    this->toWinnersPage();
+    // Name, town and amount typed over the selected defaults, row by row with Tab.
+    d.type("Ľudmila Šťúr"); // 12 letters: the whole name fits
+    d.press(Key::Tab);
+    d.type("Tom & Jerry"); // 11 characters: the tenth is the last a town takes
+    d.press(Key::Tab);
+    d.type("7654321");
+    d.press(Key::Tab);
+    d.type("王小明 😀 ǅ");
+    d.press(Key::Tab);
+    d.type("Köln");
+    d.press(Key::Tab);
+    d.press(Key::Tab);
+    d.type("&&R&D");
+    EXPECT_EQ(d.text("Edit1"), "Ľudmila Šťúr");
+    EXPECT_EQ(d.text("Edit2"), "Tom & Jerr");
+    EXPECT_EQ(d.text("Edit3"), "王小明 😀 ǅ");
+    EXPECT_EQ(d.text("Edit5"), "&&R&D");
+
+    d.click("Button2");
+    this->fullDraw();
+    EXPECT_EQ(this->lines(),
+              (std::array<std::string, 3>{"Ľudmila Šťúr     Tom & Jerr     7654321",
+                                          "王小明 😀 ǅ     Köln     500000",
+                                          "&&R&D     Mesto     250000"}));
+
+    // The entries stay as typed across visits and draws.
+    d.click("Button1");
+    EXPECT_EQ(d.text("Edit1"), "Ľudmila Šťúr");
+    EXPECT_EQ(d.text("Edit3"), "王小明 😀 ǅ");
+    EXPECT_EQ(d.text("SpinEdit1"), "7654321");
+}
+
+TYPED_TEST_P(Behaviour, EditsStopAtTheirLengthLimits) {
+    Driver& d = *this->driver;
+    this->toWinnersPage();
+    struct Case {
+        const char* edit;
+        int tabs; // from Edit1
+        const char* typed;
+        const char* kept;
+    };
+    const std::vector<Case> cases{
+        {"Edit1", 0, "Maximiliánová Xa", "Maximiliánov"}, // 12 of 16
+        {"Edit2", 1, "Bratislava-Petržalka", "Bratislava"},  // 10 of 20
+        {"Edit3", 3, "ÁÄČĎÉÍĹĽŇÓÔŔŠ", "ÁÄČĎÉÍĹĽŇÓÔŔ"},       // 12 of 13 Slovak capitals
+        {"Edit4", 4, "😀😀😀😀😀😀", "😀😀😀😀😀"}, // a letter beyond the BMP counts twice
+        {"Edit6", 7, "", ""},                     // an empty town is accepted
+    };
+    for (const auto& c : cases) {
+        d.click("Button1");
+        d.click("Button2"); // Edit1 focused with its text selected
+        for (int i = 0; i < c.tabs; ++i)
+            d.press(Key::Tab);
+        ASSERT_EQ(d.focused(), c.edit);
+        EXPECT_TRUE(d.wholeTextSelected(c.edit)) << c.edit;
+        if (*c.typed == '\0')
+            d.press(Key::Backspace);
+        d.type(c.typed);
+        EXPECT_EQ(d.text(c.edit), c.kept) << c.edit;
+    }
+    d.press(Key::Tab);
+    d.click("Button2");
+    this->fullDraw();
+    EXPECT_EQ(d.text("Label8"), "Juro          250000") << "an empty town leaves ten spaces";
+}
+
+TYPED_TEST_P(Behaviour, SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn) {
+    Driver& d = *this->driver;
+    this->toWinnersPage();
+    struct Case {
+        const char* typed;
+        const char* shownWhileTyping;
+        const char* shownAfterLeaving;
+    };
+    const std::vector<Case> cases{
+        {"12a3", "123", "123"},             // letters are refused
+        {"1-2", "1-2", "0"},                // no integer: reads and shows 0
+        {"1,5", "1,5", "0"},                // no decimals for an amount
+        {"+42", "+42", "42"},               // a sign is fine
+        {"-7", "-7", "0"},                  // below the range
+        {"99999999", "99999999", "10000000"}, // above the range
+        {"99999999999999", "99999999999999", "10000000"},
+    };
+    for (const auto& c : cases) {
+        d.click("SpinEdit2");
+        d.press(Key::Tab);
+        d.press(Key::ShiftTab); // back into the box, its text selected
+        ASSERT_EQ(d.focused(), "SpinEdit2");
+        d.type(c.typed);
+        EXPECT_EQ(d.text("SpinEdit2"), c.shownWhileTyping) << c.typed;
+        d.press(Key::Tab);
+        EXPECT_EQ(d.text("SpinEdit2"), c.shownAfterLeaving) << c.typed;
+    }
+    // An amount typed and not yet left is read as the box will show it.
+    d.click("SpinEdit3");
+    d.press(Key::Tab);
+    d.press(Key::ShiftTab);
+    d.type("x");
+    d.press(Key::Backspace);
+    d.type("12345678");
+    d.click("Button2");
+    this->fullDraw();
+    EXPECT_EQ(d.text("Label6"), "Jana     Mesto     10000000");
+    EXPECT_EQ(d.text("Label8"), "Juro     Mesto     10000000");
+}
+
+TYPED_TEST_P(Behaviour, SpinArrowsStepByTheirIncrementWithinTheRange) {
+    Driver& d = *this->driver;
+    this->toWinnersPage();
+    struct Case {
+        const char* spin;
+        bool up;
+        int presses;
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {"SpinEdit1", true, 1, "1100000"},  {"SpinEdit1", false, 12, "0"},
+        {"SpinEdit2", true, 2, "700000"},   {"SpinEdit3", true, 1, "1250000"},
+        {"SpinEdit3", true, 9, "10000000"}, {"SpinEdit3", false, 1, "9000000"},
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < c.presses; ++i)
+            d.clickSpinArrow(c.spin, c.up);
+        EXPECT_EQ(d.text(c.spin), c.shown) << c.spin << (c.up ? " up " : " down ") << c.presses;
+    }
+    d.click("SpinEdit2");
+    d.press(Key::Up);
+    EXPECT_EQ(d.text("SpinEdit2"), "800000") << "the Up key steps like the arrow";
+    d.press(Key::Down);
+    d.press(Key::Down);
+    EXPECT_EQ(d.text("SpinEdit2"), "600000");
+}
+
+TYPED_TEST_P(Behaviour, AcceleratorsWorkOnlyOnShownEnabledButtons) {
+    Driver& d = *this->driver;
+    d.pressAlt('n'); // Back is disabled on the intro
+    EXPECT_EQ(d.shownPage(), "Uvod");
+    d.pressAlt('A');
+    EXPECT_EQ(d.shownPage(), "vyherci");
+    d.pressAlt('n');
+    EXPECT_EQ(d.shownPage(), "Uvod");
+    d.pressAlt('a');
+    d.pressAlt('a');
+    EXPECT_EQ(d.shownPage(), "losuj");
+
+    for (int press = 0; press < 5; ++press) {
+        d.click("Button3");
+        d.pressAlt('n');
+        d.pressAlt('a');
+        d.click("Button1");
+        d.click("Button2");
+        EXPECT_EQ(d.shownPage(), "losuj") << "Back and Next are hidden until the draw ends";
+    }
+    d.click("Button3");
+    d.pressAlt('a');
+    EXPECT_EQ(d.shownPage(), "losuj") << "Next stays disabled after the draw";
+    d.pressAlt('n');
+    EXPECT_EQ(d.shownPage(), "vyherci");
+}
+
+TYPED_TEST_P(Behaviour, TheWholeDemonstrationRunsFromTheKeyboard) {
+    Driver& d = *this->driver;
+    d.press(Key::Tab);
+    EXPECT_EQ(d.focused(), "Button2") << "the intro has nothing to type into";
+    d.press(Key::Enter);
+    EXPECT_EQ(d.shownPage(), "vyherci");
+    d.type("Eva");
+    for (int i = 0; i < 9; ++i)
+        d.press(Key::Tab); // past the nine entries to Next
+    EXPECT_EQ(d.focused(), "Button2");
+    d.press(Key::Space);
+    EXPECT_EQ(d.shownPage(), "losuj");
+    EXPECT_EQ(d.focused(), "Button3");
+    for (int press = 0; press < 6; ++press) {
+        d.press(press % 2 == 0 ? Key::Space : Key::Enter);
+        d.tick();
+    }
+    EXPECT_EQ(d.text("Label3"), "Eva     Mesto     1000000");
+    EXPECT_TRUE(d.shown("Label9"));
+    d.press(Key::Space);
+    d.press(Key::Enter);
+    d.press(Key::Escape);
+    EXPECT_EQ(d.shownPage(), "losuj") << "a stray key must not take the audience off the result";
+    EXPECT_TRUE(d.shown("Label9"));
+    d.press(Key::Tab);
+    EXPECT_EQ(d.focused(), "Button1") << "Back is the one control left to use";
+    d.press(Key::Enter);
+    EXPECT_EQ(d.shownPage(), "vyherci");
+}
+
+TYPED_TEST_P(Behaviour, AFailedTickerStartIsReportedAndChangesNothing) {
+    Driver& d = *this->driver;
+    this->toDrawPage();
+    d.exhaustTimers();
+    d.click("Button3");
+    EXPECT_EQ(d.timerErrorsReported(), 1);
+    this->expectDraw({false, "LOSUJ !!!", true, {"", "", ""}, false, false, false},
+                     "after a failed start");
+}
+
+REGISTER_TYPED_TEST_SUITE_P(Behaviour, OpensOnTheIntroWithOnlyNextUsable,
+                            NextAndBackMoveOnePageAtATime,
+                            TheMessageOpensOnlyOnceTheDrawPageShows,
+                            TheMessageBoxClosesWithEnterEscapeSpaceOrOk,
+                            SixPressesRevealTheThreeWinnersInOrder,
+                            TheNumberRacesOnlyWhileTheTickerRuns,
+                            BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumbers,
+                            EntriesTypedByTheOperatorAreWhatTheAudienceSees,
+                            EditsStopAtTheirLengthLimits,
+                            SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn,
+                            SpinArrowsStepByTheirIncrementWithinTheRange,
+                            AcceleratorsWorkOnlyOnShownEnabledButtons,
+                            TheWholeDemonstrationRunsFromTheKeyboard,
+                            AFailedTickerStartIsReportedAndChangesNothing);
+
+} // namespace behaviour

@@ -1,0 +1,63 @@
+// What the behaviour suite needs of a front end: the actions of a user and what a user sees.
+// Each front end (the headless test bed, Qt, Win32) provides one driver; the suite is written once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace behaviour {
+
+enum class Key { Tab, ShiftTab, Space, Enter, Escape, Up, Down, Backspace };
+
+// The message box while it is open. The driver calls the responder registered with
+// onMessageBox once the box shows; the responder must dismiss it.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual std::string text() const = 0;
+    virtual std::string title() const = 0;
+    virtual void press(Key key) = 0; // Enter, Escape or Space on OK; other keys do nothing
+    virtual void clickOk() = 0;
+    virtual bool open() const = 0;
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    // --- what a user does
+    // A mouse click in the middle of the named control's place: it reaches the control only
+    // while the control is shown and enabled, and nothing while a message box is open.
+    virtual void click(std::string_view control) = 0;
+    virtual void clickSpinArrow(std::string_view spinEdit, bool up) = 0;
+    // A key to whatever holds the focus (the message box while it is open).
+    virtual void press(Key key) = 0;
+    // Alt with a letter: an accelerator.
+    virtual void pressAlt(char letter) = 0;
+    // Characters typed one by one into the control with the focus.
+    virtual void type(std::string_view utf8) = 0;
+    // Delivers one timer event through the toolkit's own path, if the ticker runs.
+    virtual void tick() = 0;
+    // Who answers the message box; without a responder, the driver presses Enter on it.
+    virtual void onMessageBox(std::function<void(MessageBox&)> responder) = 0;
+    // Makes the next start of the ticker fail as when the system has no timer left.
+    virtual void exhaustTimers() = 0;
+    // How many error boxes reported a failed start of the ticker.
+    virtual int timerErrorsReported() const = 0;
+
+    // --- what a user sees
+    virtual std::string shownPage() const = 0; // "Uvod", "vyherci" or "losuj"
+    // Shown on screen: visible itself and on the page shown.
+    virtual bool shown(std::string_view control) const = 0;
+    virtual bool enabled(std::string_view control) const = 0;
+    // The caption of a button, label or static text; the text of an edit or spin box.
+    virtual std::string text(std::string_view control) const = 0;
+    virtual std::string focused() const = 0; // the control's name, or "" when none has it
+    virtual bool wholeTextSelected(std::string_view control) const = 0;
+    virtual bool tickerRunning() const = 0;
+    virtual std::string applicationTitle() const = 0;
+};
+
+} // namespace behaviour

@@ -1,0 +1,53 @@
+// The behaviour suite's driver for the in-memory test bed.
+#pragma once
+
+#include "behaviour/driver.h"
+
+#include <memory>
+
+namespace forms {
+class Tlosuj;
+}
+namespace ui::headless {
+class HeadlessForm;
+}
+
+namespace behaviour {
+
+class HeadlessDriver final : public Driver {
+public:
+    HeadlessDriver();
+    ~HeadlessDriver() override;
+
+    void click(std::string_view control) override;
+    void clickSpinArrow(std::string_view spinEdit, bool up) override;
+    void press(Key key) override;
+    void pressAlt(char letter) override;
+    void type(std::string_view utf8) override;
+    void tick() override;
+    void onMessageBox(std::function<void(MessageBox&)> responder) override;
+    void exhaustTimers() override;
+    int timerErrorsReported() const override;
+
+    std::string shownPage() const override;
+    bool shown(std::string_view control) const override;
+    bool enabled(std::string_view control) const override;
+    std::string text(std::string_view control) const override;
+    std::string focused() const override;
+    bool wholeTextSelected(std::string_view control) const override;
+    bool tickerRunning() const override;
+    std::string applicationTitle() const override;
+
+    forms::Tlosuj& form() const { return *form_; }
+    ui::headless::HeadlessForm& headless() const { return *headless_; }
+
+private:
+    std::unique_ptr<forms::Tlosuj> form_;
+    ui::headless::HeadlessForm* headless_;
+};
+
+struct HeadlessDriverFactory {
+    static std::unique_ptr<Driver> create() { return std::make_unique<HeadlessDriver>(); }
+};
+
+} // namespace behaviour
