@@ -38,6 +38,10 @@ public:
     virtual void pressAlt(char letter) = 0;
     // Characters typed one by one into the control with the focus.
     virtual void type(std::string_view utf8) = 0;
+    // Text pasted from the clipboard into the control with the focus.
+    virtual void paste(std::string_view utf8) { type(utf8); }
+    // The user drags the window to another outer size; a window without a frame ignores it.
+    virtual void resizeWindow(int /*width*/, int /*height*/) {}
     // Delivers one timer event through the toolkit's own path, if the ticker runs.
     virtual void tick() = 0;
     // Who answers the message box; without a responder, the driver presses Enter on it.

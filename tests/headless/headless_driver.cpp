@@ -59,6 +59,7 @@ void HeadlessDriver::pressAlt(char letter) {
     headless_->pressAlt(static_cast<char32_t>(static_cast<unsigned char>(letter)));
 }
 void HeadlessDriver::type(std::string_view utf8) { headless_->type(utf8); }
+void HeadlessDriver::paste(std::string_view utf8) { headless_->paste(utf8); }
 void HeadlessDriver::tick() { headless_->tick(); }
 
 void HeadlessDriver::onMessageBox(std::function<void(MessageBox&)> responder) {

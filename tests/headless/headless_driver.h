@@ -24,6 +24,7 @@ public:
     void press(Key key) override;
     void pressAlt(char letter) override;
     void type(std::string_view utf8) override;
+    void paste(std::string_view utf8) override;
     void tick() override;
     void onMessageBox(std::function<void(MessageBox&)> responder) override;
     void exhaustTimers() override;
