@@ -50,17 +50,27 @@ HeadlessDriver::HeadlessDriver()
 
 HeadlessDriver::~HeadlessDriver() = default;
 
-void HeadlessDriver::click(std::string_view control) { headless_->click(control); }
+void HeadlessDriver::click(std::string_view control) {
+    headless_->click(control);
+}
 void HeadlessDriver::clickSpinArrow(std::string_view spinEdit, bool up) {
     headless_->clickSpinArrow(spinEdit, up);
 }
-void HeadlessDriver::press(Key key) { headless_->press(toHeadless(key)); }
+void HeadlessDriver::press(Key key) {
+    headless_->press(toHeadless(key));
+}
 void HeadlessDriver::pressAlt(char letter) {
     headless_->pressAlt(static_cast<char32_t>(static_cast<unsigned char>(letter)));
 }
-void HeadlessDriver::type(std::string_view utf8) { headless_->type(utf8); }
-void HeadlessDriver::paste(std::string_view utf8) { headless_->paste(utf8); }
-void HeadlessDriver::tick() { headless_->tick(); }
+void HeadlessDriver::type(std::string_view utf8) {
+    headless_->type(utf8);
+}
+void HeadlessDriver::paste(std::string_view utf8) {
+    headless_->paste(utf8);
+}
+void HeadlessDriver::tick() {
+    headless_->tick();
+}
 
 void HeadlessDriver::onMessageBox(std::function<void(MessageBox&)> responder) {
     headless_->setMessageResponder(
@@ -70,8 +80,12 @@ void HeadlessDriver::onMessageBox(std::function<void(MessageBox&)> responder) {
         });
 }
 
-void HeadlessDriver::exhaustTimers() { headless_->timer().exhaust(); }
-int HeadlessDriver::timerErrorsReported() const { return headless_->timer().errorsReported(); }
+void HeadlessDriver::exhaustTimers() {
+    headless_->timer().exhaust();
+}
+int HeadlessDriver::timerErrorsReported() const {
+    return headless_->timer().errorsReported();
+}
 
 std::string HeadlessDriver::shownPage() const {
     return std::string(form_->menu->activePage().name());
@@ -116,8 +130,12 @@ bool HeadlessDriver::wholeTextSelected(std::string_view control) const {
     return false;
 }
 
-bool HeadlessDriver::tickerRunning() const { return form_->Timer1->enabled(); }
+bool HeadlessDriver::tickerRunning() const {
+    return form_->Timer1->enabled();
+}
 
-std::string HeadlessDriver::applicationTitle() const { return headless_->title(); }
+std::string HeadlessDriver::applicationTitle() const {
+    return headless_->title();
+}
 
 } // namespace behaviour
