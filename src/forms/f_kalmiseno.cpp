@@ -56,9 +56,17 @@ Tlosuj::Tlosuj(ui::Toolkit& toolkit)
 
 Tlosuj::~Tlosuj() = default;
 
-void Tlosuj::Button1Click(ui::Control* /*Sender*/) { wizard_.back(); }
-void Tlosuj::Button2Click(ui::Control* /*Sender*/) { wizard_.next(); }
-void Tlosuj::Button3Click(ui::Control* /*Sender*/) { wizard_.draw(); }
-void Tlosuj::Timer1Timer(ui::Component* /*Sender*/) { wizard_.tick(); }
+void Tlosuj::Button1Click(ui::Control* /*Sender*/) {
+    wizard_.back();
+}
+void Tlosuj::Button2Click(ui::Control* /*Sender*/) {
+    wizard_.next();
+}
+void Tlosuj::Button3Click(ui::Control* /*Sender*/) {
+    wizard_.draw();
+}
+void Tlosuj::Timer1Timer(ui::Component* /*Sender*/) {
+    wizard_.tick();
+}
 
 } // namespace forms

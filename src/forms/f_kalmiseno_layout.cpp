@@ -12,12 +12,13 @@ using ui::ControlSpec;
 using ui::FontSpec;
 namespace colors = ui::colors;
 
-constexpr FontSpec formFont{"MS Sans Serif", 11, false, false, colors::WindowText, Charset::Default};
+constexpr FontSpec formFont{"MS Sans Serif", 11, false, false, colors::WindowText,
+                            Charset::Default};
 constexpr FontSpec introFont{"Bookman Old Style", 13, false, false, colors::Green,
                              Charset::EastEurope};
 constexpr FontSpec rowTitleFont{"MS Sans Serif", 16, false, true, colors::WindowText,
                                 Charset::Default};
-constexpr FontSpec winnerLineFont{"Arial CE", 19, false, false, colors::WindowText,
+constexpr FontSpec winnerLineFont{"Arial CE",         19, false, false, colors::WindowText,
                                   Charset::EastEurope};
 
 constexpr FontSpec withColor(FontSpec font, ui::Color color) {
@@ -33,10 +34,8 @@ const std::array layout{
                 .font = formFont,
                 .color = colors::BtnFace,
                 .text = "Kalmiseno"},
-    ControlSpec{.kind = ControlKind::PageControl,
-                .name = "menu",
-                .rect = {16, 8, 601, 369},
-                .tabOrder = 0},
+    ControlSpec{
+        .kind = ControlKind::PageControl, .name = "menu", .rect = {16, 8, 601, 369}, .tabOrder = 0},
     ControlSpec{.kind = ControlKind::Button,
                 .name = "Button1",
                 .rect = {208, 384, 97, 25},
@@ -51,13 +50,13 @@ const std::array layout{
     ControlSpec{.kind = ControlKind::Timer, .name = "Timer1", .enabled = false, .interval = 10},
 
     // The introduction.
-    ControlSpec{.kind = ControlKind::TabSheet,
-                .name = "Uvod",
-                .parent = "menu",
-                .font = FontSpec{"MS Sans Serif", 8, false, false, colors::WindowText,
-                                 Charset::Default},
-                .text = "Uvod",
-                .tabVisible = false},
+    ControlSpec{
+        .kind = ControlKind::TabSheet,
+        .name = "Uvod",
+        .parent = "menu",
+        .font = FontSpec{"MS Sans Serif", 8, false, false, colors::WindowText, Charset::Default},
+        .text = "Uvod",
+        .tabVisible = false},
     ControlSpec{.kind = ControlKind::StaticText,
                 .name = "StaticText1",
                 .parent = "Uvod",
@@ -92,15 +91,15 @@ const std::array layout{
                 .wordWrap = true,
                 .sunken = true},
     // The credit line names the program, its year and systems; no person and no address.
-    ControlSpec{.kind = ControlKind::Label,
-                .name = "Label10",
-                .parent = "Uvod",
-                .rect = {56, 336, 435, 12},
-                .font = FontSpec{"Bookman Old Style", 9, false, false, colors::WindowText,
-                                 Charset::Ansi},
-                .text = "Kalmiseno 1.0  ·  2026  ·  pre Windows a Linux  ·  satirická ukážka, nie "
-                        "návod na podvod",
-                .autoSize = true},
+    ControlSpec{
+        .kind = ControlKind::Label,
+        .name = "Label10",
+        .parent = "Uvod",
+        .rect = {56, 336, 435, 12},
+        .font = FontSpec{"Bookman Old Style", 9, false, false, colors::WindowText, Charset::Ansi},
+        .text = "Kalmiseno 1.0  ·  2026  ·  pre Windows a Linux  ·  satirická ukážka, nie "
+                "návod na podvod",
+        .autoSize = true},
 
     // The winners, typed in advance: one row per winner, name, town, amount.
     ControlSpec{.kind = ControlKind::TabSheet,
@@ -191,15 +190,15 @@ const std::array layout{
                 .parent = "menu",
                 .text = "losuj",
                 .tabVisible = false},
-    ControlSpec{.kind = ControlKind::Label,
-                .name = "Label2",
-                .parent = "losuj",
-                .rect = {24, 32, 553, 105},
-                .font = FontSpec{"Bookman Old Style", 80, true, false, colors::Lime,
-                                 Charset::EastEurope},
-                .color = colors::DkShadow3D,
-                .text = "12345678",
-                .alignment = Alignment::Center},
+    ControlSpec{
+        .kind = ControlKind::Label,
+        .name = "Label2",
+        .parent = "losuj",
+        .rect = {24, 32, 553, 105},
+        .font = FontSpec{"Bookman Old Style", 80, true, false, colors::Lime, Charset::EastEurope},
+        .color = colors::DkShadow3D,
+        .text = "12345678",
+        .alignment = Alignment::Center},
     ControlSpec{.kind = ControlKind::Label,
                 .name = "Label4",
                 .parent = "losuj",
@@ -244,8 +243,8 @@ const std::array layout{
                 .name = "Label9",
                 .parent = "losuj",
                 .rect = {160, 264, 323, 22},
-                .font = FontSpec{"Phyllis ATT", 19, true, false, colors::Yellow,
-                                 Charset::EastEurope},
+                .font =
+                    FontSpec{"Phyllis ATT", 19, true, false, colors::Yellow, Charset::EastEurope},
                 .text = "Šťastným výhercom gratulujeme !!!",
                 .visible = false,
                 .autoSize = true},
@@ -260,6 +259,8 @@ const std::array layout{
 };
 } // namespace
 
-std::span<const ui::ControlSpec> losujLayout() { return layout; }
+std::span<const ui::ControlSpec> losujLayout() {
+    return layout;
+}
 
 } // namespace forms

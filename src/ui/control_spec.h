@@ -86,7 +86,7 @@ struct ControlSpec {
     Alignment alignment = Alignment::Left;
     // Captions typed by the operator must show "&" as it is; fixed captions keep accelerator marks.
     bool showAccelChar = true;
-    bool sunken = false;   // static text with a sunken border
+    bool sunken = false;    // static text with a sunken border
     bool tabVisible = true; // tab sheets only
     int maxLength = 0;      // edits: 0 means no limit
     int minValue = 0;       // spin boxes

@@ -18,7 +18,9 @@ constexpr int mulDiv(int a, int numerator, int denominator) {
 }
 
 // The form font's pixel height on a screen of the given dpi.
-constexpr int scaledFontHeight(int designHeight, int dpi) { return mulDiv(designHeight, dpi, designDpi); }
+constexpr int scaledFontHeight(int designHeight, int dpi) {
+    return mulDiv(designHeight, dpi, designDpi);
+}
 
 // One layout number after the form font's "0" measured textHeight pixels.
 constexpr int scaledLayoutValue(int designValue, int textHeight) {

@@ -82,7 +82,9 @@ std::string encodeUtf8(std::u32string_view text) {
     return out;
 }
 
-std::size_t utf16Length(char32_t codePoint) { return codePoint >= 0x10000 ? 2 : 1; }
+std::size_t utf16Length(char32_t codePoint) {
+    return codePoint >= 0x10000 ? 2 : 1;
+}
 
 std::size_t utf16Length(std::string_view text) {
     std::size_t length = 0;

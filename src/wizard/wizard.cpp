@@ -68,7 +68,9 @@ void Wizard::draw() {
 }
 
 // A failed start has been reported by the platform; the rest of the press is skipped.
-bool Wizard::startTicker() { return view_.Timer1.setEnabled(true); }
+bool Wizard::startTicker() {
+    return view_.Timer1.setEnabled(true);
+}
 
 void Wizard::stopAndReveal() {
     view_.Button3.setCaption(drawCaption);
@@ -94,7 +96,8 @@ void Wizard::tick() {
     // Formatted on the stack: the tick path allocates nothing.
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, generator_.next());
-    view_.Label2.setCaption(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+    view_.Label2.setCaption(
+        std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
 }
 
 } // namespace wizard

@@ -58,8 +58,8 @@ protected:
     }
 
     NavigationState navigation() const {
-        return {driver->shownPage(), driver->shown("Button1"), driver->enabled("Button1"), driver->shown("Button2"),
-                driver->enabled("Button2")};
+        return {driver->shownPage(), driver->shown("Button1"), driver->enabled("Button1"),
+                driver->shown("Button2"), driver->enabled("Button2")};
     }
     DrawState drawState() const {
         return {driver->tickerRunning(),
@@ -278,10 +278,9 @@ TYPED_TEST_P(Behaviour, EntriesTypedByTheOperatorAreWhatTheAudienceSees) {
 
     d.click("Button2");
     this->fullDraw();
-    EXPECT_EQ(this->lines(),
-              (std::array<std::string, 3>{"Ľudmila Šťúr     Tom & Jerr     7654321",
-                                          "王小明 😀 ǅ     Köln     500000",
-                                          "&&R&D     Mesto     250000"}));
+    EXPECT_EQ(this->lines(), (std::array<std::string, 3>{"Ľudmila Šťúr     Tom & Jerr     7654321",
+                                                         "王小明 😀 ǅ     Köln     500000",
+                                                         "&&R&D     Mesto     250000"}));
 
     // The entries stay as typed across visits and draws.
     d.click("Button1");
@@ -300,11 +299,11 @@ TYPED_TEST_P(Behaviour, EditsStopAtTheirLengthLimits) {
         const char* kept;
     };
     const std::vector<Case> cases{
-        {"Edit1", 0, "Maximiliánová Xa", "Maximiliánov"}, // 12 of 16
-        {"Edit2", 1, "Bratislava-Petržalka", "Bratislava"},  // 10 of 20
-        {"Edit3", 3, "ÁÄČĎÉÍĹĽŇÓÔŔŠ", "ÁÄČĎÉÍĹĽŇÓÔŔ"},       // 12 of 13 Slovak capitals
-        {"Edit4", 4, "😀😀😀😀😀😀", "😀😀😀😀😀"}, // a letter beyond the BMP counts twice
-        {"Edit6", 7, "", ""},                     // an empty town is accepted
+        {"Edit1", 0, "Maximiliánová Xa", "Maximiliánov"},   // 12 of 16
+        {"Edit2", 1, "Bratislava-Petržalka", "Bratislava"}, // 10 of 20
+        {"Edit3", 3, "ÁÄČĎÉÍĹĽŇÓÔŔŠ", "ÁÄČĎÉÍĹĽŇÓÔŔ"},      // 12 of 13 Slovak capitals
+        {"Edit4", 4, "😀😀😀😀😀😀", "😀😀😀😀😀"},                    // a letter beyond the BMP counts twice
+        {"Edit6", 7, "", ""},                               // an empty town is accepted
     };
     for (const auto& c : cases) {
         d.click("Button1");
@@ -333,11 +332,11 @@ TYPED_TEST_P(Behaviour, SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn) {
         const char* shownAfterLeaving;
     };
     const std::vector<Case> cases{
-        {"12a3", "123", "123"},             // letters are refused
-        {"1-2", "1-2", "0"},                // no integer: reads and shows 0
-        {"1,5", "1,5", "0"},                // no decimals for an amount
-        {"+42", "+42", "42"},               // a sign is fine
-        {"-7", "-7", "0"},                  // below the range
+        {"12a3", "123", "123"},               // letters are refused
+        {"1-2", "1-2", "0"},                  // no integer: reads and shows 0
+        {"1,5", "1,5", "0"},                  // no decimals for an amount
+        {"+42", "+42", "42"},                 // a sign is fine
+        {"-7", "-7", "0"},                    // below the range
         {"99999999", "99999999", "10000000"}, // above the range
         {"99999999999999", "99999999999999", "10000000"},
     };
@@ -458,19 +457,14 @@ TYPED_TEST_P(Behaviour, AFailedTickerStartIsReportedAndChangesNothing) {
                      "after a failed start");
 }
 
-REGISTER_TYPED_TEST_SUITE_P(Behaviour, OpensOnTheIntroWithOnlyNextUsable,
-                            NextAndBackMoveOnePageAtATime,
-                            TheMessageOpensOnlyOnceTheDrawPageShows,
-                            TheMessageBoxClosesWithEnterEscapeSpaceOrOk,
-                            SixPressesRevealTheThreeWinnersInOrder,
-                            TheNumberRacesOnlyWhileTheTickerRuns,
-                            BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumbers,
-                            EntriesTypedByTheOperatorAreWhatTheAudienceSees,
-                            EditsStopAtTheirLengthLimits,
-                            SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn,
-                            SpinArrowsStepByTheirIncrementWithinTheRange,
-                            AcceleratorsWorkOnlyOnShownEnabledButtons,
-                            TheWholeDemonstrationRunsFromTheKeyboard,
-                            AFailedTickerStartIsReportedAndChangesNothing);
+REGISTER_TYPED_TEST_SUITE_P(
+    Behaviour, OpensOnTheIntroWithOnlyNextUsable, NextAndBackMoveOnePageAtATime,
+    TheMessageOpensOnlyOnceTheDrawPageShows, TheMessageBoxClosesWithEnterEscapeSpaceOrOk,
+    SixPressesRevealTheThreeWinnersInOrder, TheNumberRacesOnlyWhileTheTickerRuns,
+    BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumbers,
+    EntriesTypedByTheOperatorAreWhatTheAudienceSees, EditsStopAtTheirLengthLimits,
+    SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn,
+    SpinArrowsStepByTheirIncrementWithinTheRange, AcceleratorsWorkOnlyOnShownEnabledButtons,
+    TheWholeDemonstrationRunsFromTheKeyboard, AFailedTickerStartIsReportedAndChangesNothing);
 
 } // namespace behaviour

@@ -50,8 +50,8 @@ TEST(Layout, TextsKeepTheirSpacesAndDiacritics) {
 
 TEST(Layout, OnlyTheWinnerLinesShowAmpersandsAsTyped) {
     for (const auto& spec : forms::losujLayout()) {
-        const bool winnerLine = spec.name == "Label3" || spec.name == "Label6" ||
-                                spec.name == "Label8";
+        const bool winnerLine =
+            spec.name == "Label3" || spec.name == "Label6" || spec.name == "Label8";
         EXPECT_EQ(spec.showAccelChar, !winnerLine) << spec.name;
     }
 }

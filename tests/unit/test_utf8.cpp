@@ -12,8 +12,11 @@ TEST(Utf8, RoundTripsAndCountsAsNativeEditsDo) {
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
     EXPECT_EQ(ui::decodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
     EXPECT_EQ(ui::decodeUtf8("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD})); // overlong
-    EXPECT_EQ(ui::decodeUtf8("\xED\xA0\x80"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD})); // surrogate
-    EXPECT_EQ(ui::decodeUtf8("\xFF" "b"), (std::u32string{0xFFFD, U'b'}));
+    EXPECT_EQ(ui::decodeUtf8("\xED\xA0\x80"),
+              (std::u32string{0xFFFD, 0xFFFD, 0xFFFD})); // surrogate
+    EXPECT_EQ(ui::decodeUtf8("\xFF"
+                             "b"),
+              (std::u32string{0xFFFD, U'b'}));
 }
 
 TEST(Utf8, LowerCasesCentralEuropeanLetters) {

@@ -11,7 +11,9 @@
 namespace ui::headless {
 
 namespace {
-bool isControlCharacter(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch < 0xA0); }
+bool isControlCharacter(char32_t ch) {
+    return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
+}
 } // namespace
 
 // --- Button
@@ -87,8 +89,8 @@ HeadlessSpinEdit::HeadlessSpinEdit(const ControlSpec& spec)
 
 void HeadlessSpinEdit::step(bool up) {
     const auto& s = spec();
-    input_.assign(std::to_string(
-        steppedSpinValue(input_.value(), s.minValue, s.maxValue, s.increment, up)));
+    input_.assign(
+        std::to_string(steppedSpinValue(input_.value(), s.minValue, s.maxValue, s.increment, up)));
 }
 
 void HeadlessSpinEdit::normalize() {
@@ -187,8 +189,8 @@ void HeadlessForm::appendKeyboardOrder(const Component& parent, std::vector<Cont
         auto* control = dynamic_cast<Control*>(component.get());
         if (control == nullptr || control->spec().tabOrder < 0)
             continue;
-        const bool child = isForm ? control->spec().parent.empty()
-                                  : control->spec().parent == parent.name();
+        const bool child =
+            isForm ? control->spec().parent.empty() : control->spec().parent == parent.name();
         if (child)
             children.push_back(control);
     }
@@ -202,8 +204,8 @@ void HeadlessForm::appendKeyboardOrder(const Component& parent, std::vector<Cont
             continue;
         }
         const auto kind = child->kind();
-        const bool takesFocus =
-            kind == ControlKind::Button || kind == ControlKind::Edit || kind == ControlKind::SpinEdit;
+        const bool takesFocus = kind == ControlKind::Button || kind == ControlKind::Edit ||
+                                kind == ControlKind::SpinEdit;
         if (takesFocus && shown(*child) && child->enabled())
             out.push_back(child);
     }
@@ -316,7 +318,8 @@ void HeadlessForm::press(Key key) {
         else if (key == Key::Tab)
             index = (static_cast<std::size_t>(at - order.begin()) + 1) % order.size();
         else
-            index = (static_cast<std::size_t>(at - order.begin()) + order.size() - 1) % order.size();
+            index =
+                (static_cast<std::size_t>(at - order.begin()) + order.size() - 1) % order.size();
         setActiveControl(order[index]); // entering an edit by Tab selects its text
         return;
     }
@@ -378,9 +381,13 @@ void HeadlessForm::typeCharacters(std::u32string_view characters, bool pasted) {
     }
 }
 
-void HeadlessForm::type(std::string_view utf8) { typeCharacters(decodeUtf8(utf8), false); }
+void HeadlessForm::type(std::string_view utf8) {
+    typeCharacters(decodeUtf8(utf8), false);
+}
 
-void HeadlessForm::paste(std::string_view utf8) { typeCharacters(decodeUtf8(utf8), true); }
+void HeadlessForm::paste(std::string_view utf8) {
+    typeCharacters(decodeUtf8(utf8), true);
+}
 
 HeadlessTimer& HeadlessForm::timer() const {
     for (const auto& component : components()) {
@@ -390,6 +397,8 @@ HeadlessTimer& HeadlessForm::timer() const {
     std::abort();
 }
 
-void HeadlessForm::tick() const { timer().fire(); }
+void HeadlessForm::tick() const {
+    timer().fire();
+}
 
 } // namespace ui::headless
