@@ -1,0 +1,59 @@
+#include "ui/qt/amount_spin_box.h"
+
+#include "ui/qt/qt_text.h"
+#include "ui/spin_value.h"
+
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+namespace ui::qt {
+
+AmountSpinBox::AmountSpinBox(int minValue, int maxValue, int increment, QWidget* parent)
+    : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue), increment_(increment) {
+    // A step or a focus change rewrites the text; the keyboard tracks no value of its own.
+    setKeyboardTracking(false);
+}
+
+void AmountSpinBox::setAmountText(const QString& text) { lineEdit()->setText(text); }
+
+bool AmountSpinBox::wholeTextSelected() const {
+    const QLineEdit* edit = lineEdit();
+    return edit->hasSelectedText() && edit->selectedText() == edit->text();
+}
+
+QRect AmountSpinBox::arrowRect(bool up) const {
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                   up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, this);
+}
+
+void AmountSpinBox::stepBy(int steps) {
+    const bool up = steps > 0;
+    std::string text = toUtf8(lineEdit()->text());
+    for (int i = 0; i < (up ? steps : -steps); ++i)
+        text = std::to_string(steppedSpinValue(text, minValue_, maxValue_, increment_, up));
+    lineEdit()->setText(toQString(text));
+}
+
+QValidator::State AmountSpinBox::validate(QString& input, int& /*pos*/) const {
+    for (const QChar ch : input) {
+        if (!spinAcceptsChar(ch.unicode()))
+            return QValidator::Invalid;
+    }
+    return QValidator::Acceptable;
+}
+
+QAbstractSpinBox::StepEnabled AmountSpinBox::stepEnabled() const {
+    // Stepping clamps to the range, so both arrows always work, as the stored spin edit's do.
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void AmountSpinBox::focusOutEvent(QFocusEvent* event) {
+    lineEdit()->setText(
+        toQString(normalizedSpinText(toUtf8(lineEdit()->text()), minValue_, maxValue_)));
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+} // namespace ui::qt

@@ -1,0 +1,20 @@
+// Fonts as the layout names them, resolved to faces this system has.
+#pragma once
+
+#include "ui/control_spec.h"
+
+#include <string_view>
+
+class QFont;
+class QString;
+
+namespace ui::qt {
+
+// The first candidate face for the named one that the font database knows. Fontconfig alone would
+// hand DejaVu Sans to every face the layout names, so the choice is made here.
+QString resolvedFamily(std::string_view face);
+
+// The font at the given pixel height (already scaled), bold and italic as asked.
+QFont resolvedFont(const FontSpec& font);
+
+} // namespace ui::qt

@@ -1,0 +1,40 @@
+#include "ui/qt/layout_metrics.h"
+
+#include "ui/layout_scale.h"
+#include "ui/qt/fonts.h"
+
+#include <QFontMetrics>
+#include <QRect>
+
+namespace ui::qt {
+
+namespace {
+int lineHeight(const FontSpec& font, int pixels) {
+    FontSpec sized = font;
+    sized.height = pixels;
+    return QFontMetrics(resolvedFont(sized)).height();
+}
+} // namespace
+
+LayoutScale LayoutScale::forScreen(const FontSpec& formFont, int logicalDpi) {
+    const int pixels = scaledFontHeight(formFont.height, logicalDpi);
+    // The layout was made with a window font whose "0" stands 13 pixels high. A substitute face
+    // measures a little differently at the same size, which must not rescale the layout at
+    // 96 dpi, so only the change of its own measure from 96 dpi to this screen counts.
+    const int atDesign = lineHeight(formFont, formFont.height);
+    const int onScreen = lineHeight(formFont, pixels);
+    const int textHeight = atDesign == onScreen || atDesign <= 0
+                               ? designTextHeight
+                               : mulDiv(designTextHeight, onScreen, atDesign);
+    return LayoutScale(pixels, textHeight);
+}
+
+int LayoutScale::length(int designValue) const {
+    return scaledLayoutValue(designValue, textHeight_);
+}
+
+QRect LayoutScale::rect(const Rect& design) const {
+    return {length(design.left), length(design.top), length(design.width), length(design.height)};
+}
+
+} // namespace ui::qt

@@ -1,0 +1,59 @@
+#include "ui/qt/main_window.h"
+
+#include "ui/qt/client_area.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace ui::qt {
+
+MainWindow::MainWindow(const QString& title, QSize outerSize)
+    : clientArea_(new ClientArea), outerSize_(outerSize) {
+    // A system menu, minimise and close: the window cannot be maximised from its frame.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(title);
+    setFrameShape(QFrame::NoFrame);
+    // The window itself is no stop of the keyboard order; it only holds the focus when the
+    // program leaves no control with it.
+    setFocusPolicy(Qt::NoFocus);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWidgetResizable(false);
+    setWidget(clientArea_);
+    // Until the frame is known, the whole outer size is client area.
+    resize(outerSize_);
+}
+
+void MainWindow::showCentred() {
+    centre();
+    show();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QScrollArea::showEvent(event);
+    if (!framed_) {
+        framed_ = true;
+        // A window manager adds its frame after the window is mapped.
+        QTimer::singleShot(0, this, &MainWindow::fitOuterSize);
+    }
+}
+
+void MainWindow::fitOuterSize() {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame == QSize(0, 0))
+        return; // no frame (no window manager, or the offscreen platform): nothing to take off
+    resize(outerSize_ - frame);
+    centre();
+}
+
+void MainWindow::centre() {
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop |= screen->geometry();
+    move(desktop.x() + (desktop.width() - outerSize_.width()) / 2,
+         desktop.y() + (desktop.height() - outerSize_.height()) / 2);
+}
+
+} // namespace ui::qt

@@ -1,0 +1,34 @@
+// The main window: its frame (title, minimise and close, no maximise), its outer size and place,
+// and the scrolling of its contents when it is smaller than they reach.
+#pragma once
+
+#include <QScrollArea>
+
+namespace ui::qt {
+
+class ClientArea;
+
+class MainWindow final : public QScrollArea {
+public:
+    // The outer size is in pixels, frame included.
+    MainWindow(const QString& title, QSize outerSize);
+
+    ClientArea& clientArea() const { return *clientArea_; }
+    QSize outerSize() const { return outerSize_; }
+
+    // Shows the window centred on the whole desktop, all screens together.
+    void showCentred();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fitOuterSize();
+    void centre();
+
+    ClientArea* clientArea_;
+    QSize outerSize_;
+    bool framed_ = false;
+};
+
+} // namespace ui::qt

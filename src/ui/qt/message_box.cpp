@@ -1,0 +1,31 @@
+#include "ui/qt/message_box.h"
+
+#include "ui/app_title.h"
+#include "ui/qt/qt_text.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui::qt {
+
+QString applicationTitle() {
+    return toQString(ui::applicationTitle(toUtf8(QCoreApplication::applicationFilePath())));
+}
+
+void showMessageBox(QWidget& parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::NoButton, &parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+void showErrorBox(QWidget& parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, &parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace ui::qt

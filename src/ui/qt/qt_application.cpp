@@ -1,0 +1,27 @@
+#include "ui/qt/qt_application.h"
+
+#include "ui/qt/app_icon.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_form.h"
+
+#include <QIcon>
+
+namespace ui::qt {
+
+QtApplication::QtApplication(int argc, char** argv) : argc_(argc), application_(argc_, argv) {
+    // The form sets no icon of its own: the window and the task bar show the application's.
+    QApplication::setWindowIcon(applicationIcon());
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kalmiseno"));
+}
+
+int QtApplication::run(Form& mainForm) {
+    dynamic_cast<QtForm&>(mainForm).window().showCentred();
+    return QApplication::exec();
+}
+
+} // namespace ui::qt
+
+std::unique_ptr<ui::Application> ui::createApplication(int argc, char** argv) {
+    return std::make_unique<qt::QtApplication>(argc, argv);
+}

@@ -1,0 +1,174 @@
+#include "ui/qt/qt_form.h"
+
+#include "ui/qt/amount_spin_box.h"
+#include "ui/qt/client_area.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/palette_colors.h"
+#include "ui/qt/qt_button.h"
+#include "ui/qt/qt_edit.h"
+#include "ui/qt/qt_label.h"
+#include "ui/qt/qt_page_control.h"
+#include "ui/qt/qt_spin_edit.h"
+#include "ui/qt/qt_static_text.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/qt_timer.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui::qt {
+
+namespace {
+int screenDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen == nullptr ? 96 : static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
+}
+
+bool takesKeyboardFocus(ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::Edit ||
+           kind == ControlKind::SpinEdit;
+}
+
+const FontSpec& formFontOf(const ControlSpec& form) {
+    static constexpr FontSpec fallback{"MS Sans Serif"};
+    return form.font ? *form.font : fallback;
+}
+} // namespace
+
+QtForm::QtForm(std::span<const ControlSpec> layout)
+    : Form(layout.front()),
+      window_(std::make_unique<MainWindow>(toQString(layout.front().text),
+                                           QSize(layout.front().rect.width,
+                                                 layout.front().rect.height))),
+      scale_(LayoutScale::forScreen(formFontOf(layout.front()), screenDpi())) {
+    const ControlSpec& form = layout.front();
+    FontSpec windowFont = formFontOf(form);
+    windowFont.height = scale_.formFontPixels();
+    window_->setFont(resolvedFont(windowFont));
+    if (form.color) {
+        QPalette palette = window_->palette();
+        palette.setColor(QPalette::Window, paletteColor(*form.color, palette));
+        window_->setPalette(palette);
+    }
+    for (const ControlSpec& spec : layout.subspan(1))
+        createControl(spec);
+    orderKeyboardStops();
+}
+
+QtForm::~QtForm() = default;
+
+void QtForm::createControl(const ControlSpec& spec) {
+    switch (spec.kind) {
+    case ControlKind::Form:
+        break;
+    case ControlKind::PageControl:
+        adopt(std::make_unique<QtPageControl>(spec, parentWidgetFor(spec), scale_));
+        break;
+    case ControlKind::TabSheet:
+        adopt(std::make_unique<QtTabSheet>(spec, get<QtPageControl>(spec.parent), scale_));
+        break;
+    case ControlKind::Button:
+        adopt(std::make_unique<QtButton>(spec, parentWidgetFor(spec), scale_));
+        break;
+    case ControlKind::Label:
+        adopt(std::make_unique<QtLabel>(spec, parentWidgetFor(spec), scale_));
+        break;
+    case ControlKind::StaticText:
+        adopt(std::make_unique<QtStaticText>(spec, parentWidgetFor(spec), scale_));
+        break;
+    case ControlKind::Edit:
+        adopt(std::make_unique<QtEdit>(spec, parentWidgetFor(spec), scale_));
+        break;
+    case ControlKind::SpinEdit:
+        adopt(std::make_unique<QtSpinEdit>(spec, parentWidgetFor(spec), scale_));
+        break;
+    case ControlKind::Timer:
+        adopt(std::make_unique<QtTimer>(spec, *window_));
+        break;
+    }
+}
+
+QWidget& QtForm::parentWidgetFor(const ControlSpec& spec) const {
+    if (spec.parent.empty())
+        return window_->clientArea();
+    return *dynamic_cast<const WidgetHolder&>(get<Control>(spec.parent)).widget();
+}
+
+QWidget* QtForm::widgetOf(std::string_view name) const {
+    const auto* holder = dynamic_cast<const WidgetHolder*>(find(name));
+    return holder == nullptr ? nullptr : holder->widget();
+}
+
+// Tab visits the page shown, then Next, then Back; on a page, its controls by their order.
+void QtForm::orderKeyboardStops() {
+    std::vector<QWidget*> stops;
+    appendKeyboardStops({}, stops);
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
+void QtForm::appendKeyboardStops(std::string_view parent, std::vector<QWidget*>& stops) const {
+    std::vector<const Control*> children;
+    for (const auto& component : components()) {
+        const auto* control = dynamic_cast<const Control*>(component.get());
+        if (control != nullptr && control->spec().tabOrder >= 0 &&
+            control->spec().parent == parent)
+            children.push_back(control);
+    }
+    std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
+        return a->spec().tabOrder < b->spec().tabOrder;
+    });
+    for (const Control* child : children) {
+        if (const auto* pages = dynamic_cast<const QtPageControl*>(child)) {
+            // Hidden pages drop out of the order by themselves: Qt skips hidden widgets.
+            for (const QtTabSheet* page : pages->pages())
+                appendKeyboardStops(page->name(), stops);
+        } else if (takesKeyboardFocus(child->kind())) {
+            stops.push_back(dynamic_cast<const WidgetHolder&>(*child).widget());
+        }
+    }
+}
+
+bool QtForm::visible() const { return window_->isVisible(); }
+void QtForm::setVisible(bool visible) { window_->setVisible(visible); }
+bool QtForm::enabled() const { return window_->isEnabled(); }
+void QtForm::setEnabled(bool enabled) { window_->setEnabled(enabled); }
+
+void QtForm::setActiveControl(Control* control) {
+    if (control == nullptr) {
+        // The window itself takes the focus: no control has it, and Qt has no reason to hand
+        // it to the first button when the window is activated again.
+        window_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    dynamic_cast<WidgetHolder&>(*control).widget()->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = dynamic_cast<QtEdit*>(control))
+        edit->lineEdit().selectAll();
+    else if (auto* spin = dynamic_cast<QtSpinEdit*>(control))
+        spin->spinBox().selectAll();
+}
+
+Control* QtForm::activeControl() const {
+    const QWidget* focus = window_->focusWidget();
+    if (focus == nullptr || focus == window_.get())
+        return nullptr;
+    for (const auto& component : components()) {
+        auto* control = dynamic_cast<Control*>(component.get());
+        if (control == nullptr || !takesKeyboardFocus(control->kind()))
+            continue;
+        const QWidget* widget = dynamic_cast<const WidgetHolder&>(*control).widget();
+        if (widget == focus || widget->isAncestorOf(focus))
+            return control;
+    }
+    return nullptr;
+}
+
+void QtForm::showMessage(std::string_view text) { showMessageBox(*window_, toQString(text)); }
+
+} // namespace ui::qt

@@ -1,0 +1,45 @@
+// The main form on Qt: the window and every control of a stored layout, found by name.
+#pragma once
+
+#include "ui/form.h"
+#include "ui/qt/layout_metrics.h"
+
+#include <memory>
+#include <span>
+
+class QWidget;
+
+namespace ui::qt {
+
+class MainWindow;
+
+class QtForm final : public Form {
+public:
+    explicit QtForm(std::span<const ControlSpec> layout);
+    ~QtForm() override;
+
+    bool visible() const override;
+    void setVisible(bool visible) override;
+    bool enabled() const override;
+    void setEnabled(bool enabled) override;
+
+    void setActiveControl(Control* control) override;
+    Control* activeControl() const override;
+    void showMessage(std::string_view text) override;
+
+    MainWindow& window() const { return *window_; }
+    const LayoutScale& scale() const { return scale_; }
+    // The widget that shows the named control, or nullptr.
+    QWidget* widgetOf(std::string_view name) const;
+
+private:
+    QWidget& parentWidgetFor(const ControlSpec& spec) const;
+    void createControl(const ControlSpec& spec);
+    void orderKeyboardStops();
+    void appendKeyboardStops(std::string_view parent, std::vector<QWidget*>& stops) const;
+
+    std::unique_ptr<MainWindow> window_;
+    LayoutScale scale_;
+};
+
+} // namespace ui::qt

@@ -1,0 +1,48 @@
+#include "ui/qt/qt_label.h"
+
+#include "ui/qt/control_setup.h"
+#include "ui/qt/qt_text.h"
+
+#include <QLabel>
+
+namespace ui::qt {
+
+namespace {
+// A fixed caption's accelerator mark is not shown ("&&" is one "&"); a label that shows typed
+// text keeps every "&" as it is.
+QString shownText(std::string_view caption, bool showAccelChar) {
+    QString text = toQString(caption);
+    if (!showAccelChar)
+        return text;
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown.append(text[i]);
+    }
+    return shown;
+}
+} // namespace
+
+QtLabel::QtLabel(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale)
+    : WidgetControl(spec, new QLabel(&parent)), label_(static_cast<QLabel*>(widget())) {
+    applyLayoutRow(*label_, spec, scale);
+    applyLabelColors(*label_, spec);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setWordWrap(spec.wordWrap);
+    // A line that does not fit is cut at the box's edge (or wraps below it), never moved up.
+    const Qt::Alignment horizontal =
+        spec.alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    label_->setAlignment(horizontal | Qt::AlignTop);
+    setCaption(spec.text);
+}
+
+void QtLabel::setCaption(std::string_view caption) {
+    caption_.assign(caption);
+    label_->setText(shownText(caption, spec().showAccelChar));
+    if (spec().autoSize)
+        label_->adjustSize();
+}
+
+} // namespace ui::qt

@@ -1,0 +1,23 @@
+// A label: opaque, one line or word-wrapped, its text at the top of its box.
+#pragma once
+
+#include "ui/qt/widget_control.h"
+
+class QLabel;
+
+namespace ui::qt {
+
+class LayoutScale;
+
+class QtLabel final : public WidgetControl<Label> {
+public:
+    QtLabel(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale);
+    std::string caption() const override { return caption_; }
+    void setCaption(std::string_view caption) override;
+
+private:
+    QLabel* label_;
+    std::string caption_;
+};
+
+} // namespace ui::qt

@@ -1,0 +1,53 @@
+#include "ui/qt/qt_page_control.h"
+
+#include "ui/qt/control_setup.h"
+#include "ui/qt/qt_text.h"
+
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace ui::qt {
+
+namespace {
+// The page area sits 4 pixels inside the control: a raised 2-pixel frame and a 2-pixel margin.
+constexpr int frameWidth = 2;
+constexpr int pageMargin = 2;
+} // namespace
+
+QtPageControl::QtPageControl(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale)
+    : WidgetControl(spec, new QStackedWidget(&parent)),
+      stack_(static_cast<QStackedWidget*>(widget())) {
+    applyLayoutRow(*stack_, spec, scale);
+    stack_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    stack_->setLineWidth(frameWidth);
+    stack_->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
+}
+
+TabSheet& QtPageControl::activePage() const {
+    QWidget* current = stack_->currentWidget();
+    const auto found = std::find_if(pages_.begin(), pages_.end(),
+                                    [current](QtTabSheet* page) { return page->widget() == current; });
+    return **found;
+}
+
+void QtPageControl::setActivePage(TabSheet& page) {
+    stack_->setCurrentWidget(dynamic_cast<QtTabSheet&>(page).widget());
+}
+
+QWidget& QtPageControl::addPage(QtTabSheet& sheet, std::string_view name) {
+    auto* page = new QWidget(stack_);
+    page->setObjectName(toQString(name));
+    stack_->addWidget(page);
+    pages_.push_back(&sheet);
+    return *page;
+}
+
+QtTabSheet::QtTabSheet(const ControlSpec& spec, QtPageControl& pages, const LayoutScale& scale)
+    : WidgetControl(spec, &pages.addPage(*this, spec.name)) {
+    // The page control places its pages; a page takes only its font from its row.
+    if (spec.font)
+        applyFont(*widget(), *spec.font, scale);
+}
+
+} // namespace ui::qt

@@ -1,0 +1,16 @@
+// A static text: a sunken box of fixed size in which the text wraps at word boundaries.
+#pragma once
+
+#include "ui/qt/widget_control.h"
+
+namespace ui::qt {
+
+class LayoutScale;
+
+class QtStaticText final : public WidgetControl<StaticText> {
+public:
+    QtStaticText(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale);
+    std::string caption() const override { return std::string(spec().text); }
+};
+
+} // namespace ui::qt

@@ -1,0 +1,33 @@
+// What every Qt control shares: the widget that shows it, and Visible and Enabled kept by it.
+#pragma once
+
+#include "ui/controls.h"
+
+#include <QWidget>
+
+namespace ui::qt {
+
+// Lets the form reach the widget of any of its controls without knowing the control's type.
+class WidgetHolder {
+public:
+    virtual ~WidgetHolder() = default;
+    virtual QWidget* widget() const = 0;
+};
+
+template <class Base> class WidgetControl : public Base, public WidgetHolder {
+public:
+    // The widget belongs to its parent widget; the control only refers to it.
+    WidgetControl(const ControlSpec& spec, QWidget* widget) : Base(spec), widget_(widget) {}
+
+    QWidget* widget() const override { return widget_; }
+    // Visible is the control's own setting; whether it is on screen also depends on its parents.
+    bool visible() const override { return !widget_->isHidden(); }
+    void setVisible(bool visible) override { widget_->setVisible(visible); }
+    bool enabled() const override { return widget_->isEnabled(); }
+    void setEnabled(bool enabled) override { widget_->setEnabled(enabled); }
+
+private:
+    QWidget* widget_;
+};
+
+} // namespace ui::qt
