@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the .deb, unpacks it into a scratch folder (never into the system), checks what it
+# holds and declares, and starts the unpacked program on a virtual display until its window shows.
+set -euo pipefail
+build_dir=$1
+scratch=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" ||
+    { cat "$scratch/cpack.log"; exit 1; }
+deb=$(ls "$scratch"/out/kalmiseno_*.deb)
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+dpkg-deb -x "$deb" "$scratch/root"
+for file in usr/bin/kalmiseno usr/share/applications/kalmiseno.desktop \
+    usr/share/metainfo/kalmiseno.metainfo.xml usr/share/icons/hicolor/scalable/apps/kalmiseno.svg \
+    usr/share/icons/hicolor/48x48/apps/kalmiseno.png; do
+    [ -e "$scratch/root/$file" ] || { echo "missing from the package: $file"; exit 1; }
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+grep -q 'libqt6widgets6' <<<"$depends" || { echo "the Qt dependencies are not declared"; exit 1; }
+desktop-file-validate "$scratch/root/usr/share/applications/kalmiseno.desktop"
+
+# Start the unpacked program and wait for its window (bounded, not a fixed sleep).
+# Xvfb picks a free display and writes its number into the pipe once it is ready.
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 30 display_number <"$scratch/display"
+export DISPLAY=":$display_number"
+unset QT_QPA_PLATFORM
+"$scratch/root/usr/bin/kalmiseno" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+if ! timeout 60 xdotool search --sync --name '^Kalmiseno$' >/dev/null; then
+    echo "the unpacked program showed no window"
+    cat "$scratch/program.log"
+    exit 1
+fi
+kill -0 "$program_pid" || { echo "the program ended by itself"; exit 1; }
+echo "the unpacked program opened its window"
