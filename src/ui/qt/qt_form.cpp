@@ -169,6 +169,11 @@ Control* QtForm::activeControl() const {
     return nullptr;
 }
 
-void QtForm::showMessage(std::string_view text) { showMessageBox(*window_, toQString(text)); }
+void QtForm::showMessage(std::string_view text) {
+    showMessageBox(*window_, toQString(text));
+    // Without a window manager nobody gives the keyboard back to the window once the box has
+    // gone, and the operator's next key would be lost.
+    window_->activateWindow();
+}
 
 } // namespace ui::qt

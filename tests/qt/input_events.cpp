@@ -1,0 +1,35 @@
+#include "input_events.h"
+
+#include <QPoint>
+#include <QString>
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+
+namespace qtinput {
+
+namespace {
+// Far apart, so that two clicks in a row are never a double click.
+int nextTimestamp() {
+    static int timestamp = 0;
+    timestamp += 10'000;
+    return timestamp;
+}
+} // namespace
+
+void click(QWindow& window, const QPoint& position) {
+    const QPointF local(position);
+    const QPointF global = window.mapToGlobal(local);
+    const int time = nextTimestamp();
+    qt_handleMouseEvent(&window, local, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, time);
+    qt_handleMouseEvent(&window, local, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, time + 1);
+}
+
+void key(QWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    qt_handleKeyEvent(&window, QEvent::KeyPress, key, modifiers, text);
+    qt_handleKeyEvent(&window, QEvent::KeyRelease, key, modifiers, text);
+}
+
+} // namespace qtinput

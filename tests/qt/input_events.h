@@ -1,0 +1,21 @@
+// Input as the window system delivers it: through the entry points QTest itself uses, but
+// without the processEvents() that QTest's wrappers add after each event (which would let the
+// 10 ms ticker fire at the machine's own pace). A window that a modal box blocks receives
+// nothing, and shortcuts go through Qt's shortcut map, which knows the active window.
+#pragma once
+
+#include <Qt>
+
+class QPoint;
+class QString;
+class QWindow;
+
+namespace qtinput {
+
+// A left click (press and release) at a point of the window, never taken for a double click.
+void click(QWindow& window, const QPoint& position);
+
+// A key pressed and released on the window, which hands it to its focus widget.
+void key(QWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
+
+} // namespace qtinput

@@ -1,0 +1,295 @@
+#include "qt_driver.h"
+
+#include "forms/f_kalmiseno.h"
+#include "input_events.h"
+#include "ui/messages.h"
+#include "ui/qt/amount_spin_box.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/qt_edit.h"
+#include "ui/qt/qt_form.h"
+#include "ui/qt/qt_spin_edit.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/qt_timer.h"
+#include "ui/qt/qt_toolkit.h"
+#include "ui/utf8.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace behaviour {
+
+namespace {
+using ui::qt::toQString;
+using ui::qt::toUtf8;
+
+struct KeyStroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+KeyStroke strokeOf(Key key) {
+    switch (key) {
+    case Key::Tab:
+        return {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")};
+    case Key::ShiftTab: // as X11 reports it
+        return {Qt::Key_Backtab, Qt::ShiftModifier, QString()};
+    case Key::Space:
+        return {Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")};
+    case Key::Enter:
+        return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+    case Key::Escape:
+        return {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")};
+    case Key::Up:
+        return {Qt::Key_Up, Qt::NoModifier, QString()};
+    case Key::Down:
+        return {Qt::Key_Down, Qt::NoModifier, QString()};
+    case Key::Backspace:
+        return {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")};
+    }
+    return {Qt::Key_unknown, Qt::NoModifier, QString()};
+}
+
+// The key code a keyboard reports with a typed character: Latin-1 keys carry their upper-case
+// code, others only their text.
+Qt::Key keyOfCharacter(char32_t ch) {
+    if (ch >= U'a' && ch <= U'z')
+        return static_cast<Qt::Key>(ch - U'a' + U'A');
+    if (ch < 0x80)
+        return static_cast<Qt::Key>(ch);
+    return Qt::Key_unknown;
+}
+
+ui::qt::QtToolkit toolkit;
+
+QWindow& keyboardWindow(QWidget& mainWindow) {
+    if (QWindow* focus = QGuiApplication::focusWindow())
+        return *focus;
+    return *mainWindow.windowHandle();
+}
+
+// The message box as the user sees it: keys go to its focus widget, clicks to its OK button.
+class QtMessageBox final : public MessageBox {
+public:
+    explicit QtMessageBox(QMessageBox& box) : box_(&box) {}
+    std::string text() const override { return box_ ? toUtf8(box_->text()) : std::string(); }
+    std::string title() const override {
+        return box_ ? toUtf8(box_->windowTitle()) : std::string();
+    }
+    void press(Key key) override {
+        if (!open())
+            return;
+        const KeyStroke stroke = strokeOf(key);
+        qtinput::key(*box_->windowHandle(), stroke.key, stroke.modifiers, stroke.text);
+    }
+    void clickOk() override {
+        if (!open())
+            return;
+        QAbstractButton* ok = box_->button(QMessageBox::Ok);
+        QWidget* top = box_->window();
+        qtinput::click(*top->windowHandle(), ok->mapTo(top, ok->rect().center()));
+    }
+    bool open() const override {
+        const QMessageBox* box = box_.data();
+        return box != nullptr && box->isVisible();
+    }
+    QMessageBox* box() const { return box_; }
+
+private:
+    QPointer<QMessageBox> box_;
+};
+} // namespace
+
+// Answers every box the program opens, from inside the box's own event loop: the error box of a
+// failed ticker start is counted and dismissed; the message goes to the test's responder.
+class QtDriver::BoxWatcher final : public QObject {
+public:
+    BoxWatcher() { qApp->installEventFilter(this); }
+    ~BoxWatcher() override { qApp->removeEventFilter(this); }
+
+    std::function<void(MessageBox&)> responder;
+    int errorsReported = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && event->type() == QEvent::Show && box->isWindow()) {
+            QTimer::singleShot(0, box, [this, box] { answer(*box); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void answer(QMessageBox& box) {
+        QtMessageBox shown(box);
+        if (box.text() == toQString(ui::noTimerLeftMessage)) {
+            ++errorsReported;
+            shown.press(Key::Enter);
+            return;
+        }
+        if (responder)
+            responder(shown);
+        else
+            shown.press(Key::Enter);
+        if (shown.open()) {
+            ADD_FAILURE() << "the responder left the message box open";
+            box.done(0);
+        }
+    }
+};
+
+QtDriver::QtDriver()
+    : form_(std::make_unique<forms::Tlosuj>(toolkit)),
+      qt_(&dynamic_cast<ui::qt::QtForm&>(form_->form())),
+      boxWatcher_(std::make_unique<BoxWatcher>()) {
+    qt_->window().showCentred();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&qt_->window()));
+}
+
+QtDriver::~QtDriver() = default;
+
+QWidget& QtDriver::widget(std::string_view control) const {
+    QWidget* found = qt_->widgetOf(control);
+    if (found == nullptr)
+        throw std::invalid_argument("no widget named " + std::string(control));
+    return *found;
+}
+
+// Window activation and the like arrive as queued window-system events. They are let in only
+// while the ticker stands, so that no real tick can slip in between the test's own ticks.
+void QtDriver::settle() const {
+    if (!tickerRunning())
+        QCoreApplication::processEvents();
+}
+
+void QtDriver::clickAt(QWidget& target, const QPoint& position) {
+    ui::qt::MainWindow& window = qt_->window();
+    // A user scrolls a control into view before clicking it.
+    if (window.widget()->isAncestorOf(&target))
+        window.ensureWidgetVisible(&target, 0, 0);
+    qtinput::click(*window.windowHandle(), target.mapTo(&window, position));
+    settle();
+}
+
+void QtDriver::click(std::string_view control) {
+    QWidget& target = widget(control);
+    clickAt(target, target.rect().center());
+}
+
+void QtDriver::clickSpinArrow(std::string_view spinEdit, bool up) {
+    auto& box = dynamic_cast<ui::qt::AmountSpinBox&>(widget(spinEdit));
+    clickAt(box, box.arrowRect(up).center());
+}
+
+void QtDriver::press(Key key) {
+    const KeyStroke stroke = strokeOf(key);
+    qtinput::key(keyboardWindow(qt_->window()), stroke.key, stroke.modifiers, stroke.text);
+    settle();
+}
+
+void QtDriver::pressAlt(char letter) {
+    const char32_t ch = static_cast<unsigned char>(letter);
+    qtinput::key(keyboardWindow(qt_->window()), keyOfCharacter(ch), Qt::AltModifier,
+                 QString(QChar(letter)));
+    // Qt answers an accelerator with an animated click: the button goes down at once and is
+    // clicked when it comes up again, a tenth of a second later. The ticker never runs then,
+    // since Back and Next are hidden while it does.
+    for (QAbstractButton* button : qt_->window().findChildren<QAbstractButton*>()) {
+        if (button->isDown()) {
+            EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }));
+        }
+    }
+    settle();
+}
+
+void QtDriver::type(std::string_view utf8) {
+    for (char32_t ch : ui::decodeUtf8(utf8)) {
+        if (ch < 0x20 || ch == 0x7F)
+            continue; // control characters are keys, not typed text
+        const QString text = QString::fromUcs4(&ch, 1);
+        qtinput::key(keyboardWindow(qt_->window()), keyOfCharacter(ch), Qt::NoModifier, text);
+    }
+    settle();
+}
+
+void QtDriver::resizeWindow(int width, int height) {
+    ui::qt::MainWindow& window = qt_->window();
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    window.resize(QSize(width, height) - frame);
+    settle();
+}
+
+void QtDriver::tick() {
+    QTimer& timer = dynamic_cast<ui::qt::QtTimer&>(*form_->Timer1).timer();
+    if (!timer.isActive())
+        return;
+    QTimerEvent event(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &event);
+}
+
+void QtDriver::onMessageBox(std::function<void(MessageBox&)> responder) {
+    boxWatcher_->responder = std::move(responder);
+}
+
+void QtDriver::exhaustTimers() { dynamic_cast<ui::qt::QtTimer&>(*form_->Timer1).exhaust(); }
+
+int QtDriver::timerErrorsReported() const { return boxWatcher_->errorsReported; }
+
+std::string QtDriver::shownPage() const { return std::string(form_->menu->activePage().name()); }
+
+bool QtDriver::shown(std::string_view control) const {
+    const QWidget* found = qt_->widgetOf(control);
+    return found != nullptr && found->isVisible();
+}
+
+bool QtDriver::enabled(std::string_view control) const {
+    const QWidget* found = qt_->widgetOf(control);
+    return found != nullptr && found->isEnabled();
+}
+
+std::string QtDriver::text(std::string_view control) const {
+    const ui::Component* c = qt_->find(control);
+    if (const auto* button = dynamic_cast<const ui::Button*>(c))
+        return button->caption();
+    if (const auto* label = dynamic_cast<const ui::Label*>(c))
+        return label->caption();
+    if (const auto* staticText = dynamic_cast<const ui::StaticText*>(c))
+        return staticText->caption();
+    if (const auto* edit = dynamic_cast<const ui::Edit*>(c))
+        return edit->text();
+    if (const auto* spin = dynamic_cast<const ui::SpinEdit*>(c))
+        return spin->text();
+    return {};
+}
+
+std::string QtDriver::focused() const {
+    const ui::Control* focus = qt_->activeControl();
+    return focus == nullptr ? std::string() : std::string(focus->name());
+}
+
+bool QtDriver::wholeTextSelected(std::string_view control) const {
+    const ui::Component* c = qt_->find(control);
+    if (const auto* edit = dynamic_cast<const ui::qt::QtEdit*>(c)) {
+        const QLineEdit& line = edit->lineEdit();
+        return line.hasSelectedText() && line.selectedText() == line.text();
+    }
+    if (const auto* spin = dynamic_cast<const ui::qt::QtSpinEdit*>(c))
+        return spin->spinBox().wholeTextSelected();
+    return false;
+}
+
+bool QtDriver::tickerRunning() const { return form_->Timer1->enabled(); }
+
+std::string QtDriver::applicationTitle() const { return toUtf8(ui::qt::applicationTitle()); }
+
+} // namespace behaviour

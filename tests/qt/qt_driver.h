@@ -1,0 +1,65 @@
+// The behaviour suite's driver for the Qt front end: real input events through the window system
+// entry points, so that a modal box blocks the window behind it as it does for a user.
+#pragma once
+
+#include "behaviour/driver.h"
+
+#include <memory>
+
+class QPoint;
+class QWidget;
+
+namespace forms {
+class Tlosuj;
+}
+namespace ui::qt {
+class QtForm;
+}
+
+namespace behaviour {
+
+class QtDriver final : public Driver {
+public:
+    QtDriver();
+    ~QtDriver() override;
+
+    void click(std::string_view control) override;
+    void clickSpinArrow(std::string_view spinEdit, bool up) override;
+    void press(Key key) override;
+    void pressAlt(char letter) override;
+    void type(std::string_view utf8) override;
+    void resizeWindow(int width, int height) override;
+    void tick() override;
+    void onMessageBox(std::function<void(MessageBox&)> responder) override;
+    void exhaustTimers() override;
+    int timerErrorsReported() const override;
+
+    std::string shownPage() const override;
+    bool shown(std::string_view control) const override;
+    bool enabled(std::string_view control) const override;
+    std::string text(std::string_view control) const override;
+    std::string focused() const override;
+    bool wholeTextSelected(std::string_view control) const override;
+    bool tickerRunning() const override;
+    std::string applicationTitle() const override;
+
+    forms::Tlosuj& form() const { return *form_; }
+    ui::qt::QtForm& qtForm() const { return *qt_; }
+    QWidget& widget(std::string_view control) const;
+
+private:
+    class BoxWatcher;
+
+    void clickAt(QWidget& target, const QPoint& position);
+    void settle() const;
+
+    std::unique_ptr<forms::Tlosuj> form_;
+    ui::qt::QtForm* qt_;
+    std::unique_ptr<BoxWatcher> boxWatcher_;
+};
+
+struct QtDriverFactory {
+    static std::unique_ptr<Driver> create() { return std::make_unique<QtDriver>(); }
+};
+
+} // namespace behaviour
