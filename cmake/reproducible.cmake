@@ -4,5 +4,5 @@ add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
     "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
 if(WIN32)
     # The PE header's link time stamp.
-    add_link_options(-Wl,--no-insertion-timestamp)
+    add_link_options(-Wl,--no-insert-timestamp)
 endif()
