@@ -241,11 +241,17 @@ void QtDriver::onMessageBox(std::function<void(MessageBox&)> responder) {
     boxWatcher_->responder = std::move(responder);
 }
 
-void QtDriver::exhaustTimers() { dynamic_cast<ui::qt::QtTimer&>(*form_->Timer1).exhaust(); }
+void QtDriver::exhaustTimers() {
+    dynamic_cast<ui::qt::QtTimer&>(*form_->Timer1).exhaust();
+}
 
-int QtDriver::timerErrorsReported() const { return boxWatcher_->errorsReported; }
+int QtDriver::timerErrorsReported() const {
+    return boxWatcher_->errorsReported;
+}
 
-std::string QtDriver::shownPage() const { return std::string(form_->menu->activePage().name()); }
+std::string QtDriver::shownPage() const {
+    return std::string(form_->menu->activePage().name());
+}
 
 bool QtDriver::shown(std::string_view control) const {
     const QWidget* found = qt_->widgetOf(control);
@@ -288,8 +294,12 @@ bool QtDriver::wholeTextSelected(std::string_view control) const {
     return false;
 }
 
-bool QtDriver::tickerRunning() const { return form_->Timer1->enabled(); }
+bool QtDriver::tickerRunning() const {
+    return form_->Timer1->enabled();
+}
 
-std::string QtDriver::applicationTitle() const { return toUtf8(ui::qt::applicationTitle()); }
+std::string QtDriver::applicationTitle() const {
+    return toUtf8(ui::qt::applicationTitle());
+}
 
 } // namespace behaviour

@@ -15,7 +15,9 @@ AmountSpinBox::AmountSpinBox(int minValue, int maxValue, int increment, QWidget*
     setKeyboardTracking(false);
 }
 
-void AmountSpinBox::setAmountText(const QString& text) { lineEdit()->setText(text); }
+void AmountSpinBox::setAmountText(const QString& text) {
+    lineEdit()->setText(text);
+}
 
 bool AmountSpinBox::wholeTextSelected() const {
     const QLineEdit* edit = lineEdit();

@@ -16,8 +16,12 @@ QtButton::QtButton(const ControlSpec& spec, QWidget& parent, const LayoutScale& 
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { fireClick(); });
 }
 
-std::string QtButton::caption() const { return toUtf8(button_->text()); }
+std::string QtButton::caption() const {
+    return toUtf8(button_->text());
+}
 
-void QtButton::setCaption(std::string_view caption) { button_->setText(toQString(caption)); }
+void QtButton::setCaption(std::string_view caption) {
+    button_->setText(toQString(caption));
+}
 
 } // namespace ui::qt

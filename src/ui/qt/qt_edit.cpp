@@ -16,8 +16,12 @@ QtEdit::QtEdit(const ControlSpec& spec, QWidget& parent, const LayoutScale& scal
         edit_->setMaxLength(spec.maxLength);
 }
 
-std::string QtEdit::text() const { return toUtf8(edit_->text()); }
+std::string QtEdit::text() const {
+    return toUtf8(edit_->text());
+}
 
-void QtEdit::setText(std::string_view text) { edit_->setText(toQString(text)); }
+void QtEdit::setText(std::string_view text) {
+    edit_->setText(toQString(text));
+}
 
 } // namespace ui::qt

@@ -42,10 +42,9 @@ const FontSpec& formFontOf(const ControlSpec& form) {
 } // namespace
 
 QtForm::QtForm(std::span<const ControlSpec> layout)
-    : Form(layout.front()),
-      window_(std::make_unique<MainWindow>(toQString(layout.front().text),
-                                           QSize(layout.front().rect.width,
-                                                 layout.front().rect.height))),
+    : Form(layout.front()), window_(std::make_unique<MainWindow>(
+                                toQString(layout.front().text),
+                                QSize(layout.front().rect.width, layout.front().rect.height))),
       scale_(LayoutScale::forScreen(formFontOf(layout.front()), screenDpi())) {
     const ControlSpec& form = layout.front();
     FontSpec windowFont = formFontOf(form);
@@ -117,8 +116,7 @@ void QtForm::appendKeyboardStops(std::string_view parent, std::vector<QWidget*>&
     std::vector<const Control*> children;
     for (const auto& component : components()) {
         const auto* control = dynamic_cast<const Control*>(component.get());
-        if (control != nullptr && control->spec().tabOrder >= 0 &&
-            control->spec().parent == parent)
+        if (control != nullptr && control->spec().tabOrder >= 0 && control->spec().parent == parent)
             children.push_back(control);
     }
     std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
@@ -135,10 +133,18 @@ void QtForm::appendKeyboardStops(std::string_view parent, std::vector<QWidget*>&
     }
 }
 
-bool QtForm::visible() const { return window_->isVisible(); }
-void QtForm::setVisible(bool visible) { window_->setVisible(visible); }
-bool QtForm::enabled() const { return window_->isEnabled(); }
-void QtForm::setEnabled(bool enabled) { window_->setEnabled(enabled); }
+bool QtForm::visible() const {
+    return window_->isVisible();
+}
+void QtForm::setVisible(bool visible) {
+    window_->setVisible(visible);
+}
+bool QtForm::enabled() const {
+    return window_->isEnabled();
+}
+void QtForm::setEnabled(bool enabled) {
+    window_->setEnabled(enabled);
+}
 
 void QtForm::setActiveControl(Control* control) {
     if (control == nullptr) {

@@ -10,9 +10,8 @@
 namespace ui::qt {
 
 namespace {
-// The page area sits 4 pixels inside the control: a raised 2-pixel frame and a 2-pixel margin.
+// The page area lies inside a raised frame of 2 pixels, as a tab control without tabs draws it.
 constexpr int frameWidth = 2;
-constexpr int pageMargin = 2;
 } // namespace
 
 QtPageControl::QtPageControl(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale)
@@ -21,13 +20,13 @@ QtPageControl::QtPageControl(const ControlSpec& spec, QWidget& parent, const Lay
     applyLayoutRow(*stack_, spec, scale);
     stack_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     stack_->setLineWidth(frameWidth);
-    stack_->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
 }
 
 TabSheet& QtPageControl::activePage() const {
     QWidget* current = stack_->currentWidget();
-    const auto found = std::find_if(pages_.begin(), pages_.end(),
-                                    [current](QtTabSheet* page) { return page->widget() == current; });
+    const auto found = std::find_if(pages_.begin(), pages_.end(), [current](QtTabSheet* page) {
+        return page->widget() == current;
+    });
     return **found;
 }
 

@@ -13,8 +13,12 @@ QtSpinEdit::QtSpinEdit(const ControlSpec& spec, QWidget& parent, const LayoutSca
     box_->setAmountText(QString::number(spec.value));
 }
 
-std::string QtSpinEdit::text() const { return toUtf8(box_->text()); }
+std::string QtSpinEdit::text() const {
+    return toUtf8(box_->text());
+}
 
-void QtSpinEdit::setText(std::string_view text) { box_->setAmountText(toQString(text)); }
+void QtSpinEdit::setText(std::string_view text) {
+    box_->setAmountText(toQString(text));
+}
 
 } // namespace ui::qt

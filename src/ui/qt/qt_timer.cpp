@@ -20,7 +20,9 @@ QtTimer::QtTimer(const ControlSpec& spec, QWidget& window)
 
 QtTimer::~QtTimer() = default;
 
-bool QtTimer::enabled() const { return timer_->isActive(); }
+bool QtTimer::enabled() const {
+    return timer_->isActive();
+}
 
 bool QtTimer::setEnabled(bool enabled) {
     if (!enabled) {
@@ -39,6 +41,8 @@ bool QtTimer::setEnabled(bool enabled) {
     return true;
 }
 
-void QtTimer::reportNoTimerLeft() const { showErrorBox(window_, toQString(noTimerLeftMessage)); }
+void QtTimer::reportNoTimerLeft() const {
+    showErrorBox(window_, toQString(noTimerLeftMessage));
+}
 
 } // namespace ui::qt

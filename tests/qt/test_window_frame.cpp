@@ -1,0 +1,114 @@
+// The window's frame and the boxes it opens: title, size, place, border icons, scrolling, the
+// message box, and closing at any moment.
+#include "window_fixture.h"
+
+#include "ui/app_title.h"
+#include "ui/qt/app_icon.h"
+#include "ui/qt/qt_text.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+TEST_F(WindowTest, OpensCentredWithTitleMinimiseAndCloseButNoMaximise) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Kalmiseno"));
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // The outer size counts the frame (two pixels a side on the offscreen platform).
+    EXPECT_EQ(window.frameGeometry().size(), QSize(645, 444));
+    EXPECT_EQ(window.frameGeometry().size() - window.size(), QSize(4, 4));
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop |= screen->geometry();
+    const QPoint centreOffset = window.frameGeometry().center() - desktop.center();
+    EXPECT_LE(centreOffset.manhattanLength(), 2) << "centred on the whole desktop";
+}
+
+TEST_F(WindowTest, TheWindowCarriesTheCoinInEverySize) {
+    const QIcon icon = ui::qt::applicationIcon();
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+}
+
+// The contents reach 617 x 409, or 617 x 377 while Back and Next are hidden.
+TEST_F(WindowTest, ScrollBarsAppearOnlyWhenTheWindowIsSmallerThanItsContents) {
+    struct Case {
+        const char* page;
+        int width;
+        int height;
+        bool horizontal;
+        bool vertical;
+    };
+    const Case cases[]{
+        {"Uvod", 645, 444, false, false}, {"Uvod", 900, 700, false, false},
+        {"Uvod", 600, 444, true, false},  {"Uvod", 645, 400, false, true},
+        {"Uvod", 500, 300, true, true},   {"losuj", 645, 400, false, false},
+        {"losuj", 645, 370, false, true},
+    };
+    for (const Case& c : cases) {
+        if (driver.shownPage() != c.page)
+            toDrawPage();
+        driver.resizeWindow(c.width, c.height);
+        const std::string where =
+            std::string(c.page) + " " + std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_EQ(window.horizontalScrollBar()->isVisible(), c.horizontal) << where;
+        EXPECT_EQ(window.verticalScrollBar()->isVisible(), c.vertical) << where;
+        // Enlarging only adds empty space: the controls keep their places.
+        if (!c.horizontal && !c.vertical) {
+            EXPECT_EQ(window.clientArea().mapTo(&window, QPoint(0, 0)), QPoint(0, 0)) << where;
+        }
+    }
+    EXPECT_EQ(widget("menu").mapTo(&window, QPoint(0, 0)), QPoint(16, 8));
+}
+
+TEST_F(WindowTest, TheMessageBoxHasNoIconOneOkAndTheApplicationTitle) {
+    toWinnersPage();
+    bool inspected = false;
+    driver.onMessageBox([&](behaviour::MessageBox& shown) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        ASSERT_EQ(box->buttons().size(), 1);
+        QAbstractButton* ok = box->buttons().front();
+        EXPECT_EQ(box->standardButton(ok), QMessageBox::Ok);
+        EXPECT_EQ(box->defaultButton(), ok);
+        EXPECT_EQ(box->escapeButton(), ok);
+        EXPECT_EQ(box->parentWidget(), &window);
+        EXPECT_TRUE(box->isModal());
+        // The title comes from the executable's name, not from the window's caption.
+        const std::string program = ui::qt::toUtf8(QCoreApplication::applicationFilePath());
+        EXPECT_EQ(shown.title(), ui::applicationTitle(program));
+        EXPECT_NE(box->windowTitle(), window.windowTitle());
+        shown.press(behaviour::Key::Enter);
+    });
+    driver.click("Button2");
+    EXPECT_TRUE(inspected);
+}
+
+TEST_F(WindowTest, ClosingWhileTheTickerRunsEndsTheProgramWithoutAPrompt) {
+    toDrawPage();
+    driver.click("Button3");
+    ASSERT_TRUE(driver.tickerRunning());
+    int boxes = 0;
+    driver.onMessageBox([&](behaviour::MessageBox& shown) {
+        ++boxes;
+        shown.press(behaviour::Key::Escape);
+    });
+    QTimer::singleShot(0, &window, [this] { window.close(); });
+    // The event loop of the program ends when its last window closes.
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(boxes, 0) << "nothing is asked";
+}
+
+} // namespace
