@@ -217,7 +217,11 @@ void QtDriver::type(std::string_view utf8) {
         if (ch < 0x20 || ch == 0x7F)
             continue; // control characters are keys, not typed text
         const QString text = QString::fromUcs4(&ch, 1);
-        qtinput::key(keyboardWindow(qt_->window()), keyOfCharacter(ch), Qt::NoModifier, text);
+        // Typing enters text, as a Windows edit's WM_CHAR does; the space bar as a key of its own
+        // (which presses a focused button) is press(Key::Space). So a typed space carries its
+        // text only, not the key code that a button listens for.
+        const Qt::Key code = ch == U' ' ? Qt::Key_unknown : keyOfCharacter(ch);
+        qtinput::key(keyboardWindow(qt_->window()), code, Qt::NoModifier, text);
     }
     settle();
 }

@@ -81,6 +81,7 @@ TEST_F(WindowTest, TheMessageBoxHasNoIconOneOkAndTheApplicationTitle) {
         ASSERT_EQ(box->buttons().size(), 1);
         QAbstractButton* ok = box->buttons().front();
         EXPECT_EQ(box->standardButton(ok), QMessageBox::Ok);
+        EXPECT_TRUE(ok->icon().isNull());
         EXPECT_EQ(box->defaultButton(), ok);
         EXPECT_EQ(box->escapeButton(), ok);
         EXPECT_EQ(box->parentWidget(), &window);

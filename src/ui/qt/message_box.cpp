@@ -4,6 +4,7 @@
 #include "ui/qt/qt_text.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,6 +18,7 @@ void showMessageBox(QWidget& parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::NoButton, &parent);
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setIcon(QIcon()); // some styles decorate "OK"; the box shows no picture at all
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();

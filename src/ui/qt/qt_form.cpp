@@ -58,6 +58,9 @@ QtForm::QtForm(std::span<const ControlSpec> layout)
     for (const ControlSpec& spec : layout.subspan(1))
         createControl(spec);
     orderKeyboardStops();
+    // The window opens with no control focused, as the layout names no active control: a stray
+    // key must not press Next before the operator means to. Tab reaches the first stop.
+    setActiveControl(nullptr);
 }
 
 QtForm::~QtForm() = default;
