@@ -1,0 +1,35 @@
+// A window of the program's own class that holds controls: the form, the page area and its
+// pages. As in LearnWin32's BaseWindow, the C++ object is attached to its window at
+// WM_NCCREATE; notifications from child controls go to the control they come from.
+#pragma once
+
+#include <windows.h>
+
+namespace ui::win32 {
+
+class ContainerWindow {
+public:
+    ContainerWindow() = default;
+    virtual ~ContainerWindow() = default;
+    ContainerWindow(const ContainerWindow&) = delete;
+    ContainerWindow& operator=(const ContainerWindow&) = delete;
+
+    // Registers the class once per process; all containers share the one window procedure.
+    static void registerClass(const wchar_t* name, UINT classStyle, HICON icon);
+
+protected:
+    // A child starts at 0, 0 with no size until the layout places it.
+    HWND createContainer(DWORD exStyle, const wchar_t* windowClass, const wchar_t* title,
+                         DWORD style, HWND parent, int id, SIZE size = {});
+
+    virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Hands WM_COMMAND, WM_NOTIFY and WM_CTLCOLOR* to the control concerned; false when the
+    // message is none of those or concerns no control of the form.
+    static bool routeToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+};
+
+} // namespace ui::win32

@@ -1,0 +1,69 @@
+// The fonts and brushes the controls share: one per distinct look, freed with the form.
+#pragma once
+
+#include "ui/control_spec.h"
+#include "ui/layout_scale.h"
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui::win32 {
+
+// The layout scale rule applied to one screen: the dpi and the measured height of "0" in the
+// form font.
+struct LayoutScale {
+    int dpi = designDpi;
+    int textHeight = designTextHeight;
+
+    int value(int designValue) const { return scaledLayoutValue(designValue, textHeight); }
+};
+
+BYTE nativeCharset(Charset charset);
+COLORREF nativeColor(Color color);
+
+// The first face of the layout face's candidates that the system has in the character set, or
+// the layout face itself when it has none of them.
+std::wstring availableFace(std::string_view face, BYTE charset);
+
+// The height of the text "0" in the font, in pixels.
+int measureTextHeight(HFONT font);
+
+class FontCache {
+public:
+    FontCache() = default;
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // The layout's font with a character height of pixelHeight.
+    HFONT get(const FontSpec& spec, int pixelHeight);
+
+private:
+    struct Entry {
+        std::string_view face;
+        int height;
+        bool bold;
+        bool italic;
+        Charset charset;
+        HFONT font;
+    };
+    std::vector<Entry> entries_;
+};
+
+class BrushCache {
+public:
+    BrushCache() = default;
+    ~BrushCache();
+    BrushCache(const BrushCache&) = delete;
+    BrushCache& operator=(const BrushCache&) = delete;
+
+    HBRUSH get(COLORREF color);
+
+private:
+    std::vector<std::pair<COLORREF, HBRUSH>> entries_;
+};
+
+} // namespace ui::win32

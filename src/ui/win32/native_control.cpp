@@ -1,0 +1,95 @@
+#include "ui/win32/native_control.h"
+
+#include "ui/win32/wide_text.h"
+#include "ui/win32/win32_form.h"
+
+namespace ui::win32 {
+
+namespace {
+constexpr wchar_t controlProperty[] = L"Kalmiseno.Control";
+}
+
+NativeControl* NativeControl::fromWindow(HWND window) {
+    if (window == nullptr)
+        return nullptr;
+    return static_cast<NativeControl*>(GetPropW(window, controlProperty));
+}
+
+void NativeControl::attach(HWND window) {
+    if (hwnd_ == nullptr)
+        hwnd_ = window;
+    SetPropW(window, controlProperty, this);
+}
+
+HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
+                                 DWORD style) {
+    const std::wstring caption = widen(text);
+    HWND window =
+        CreateWindowExW(exStyle, windowClass, caption.c_str(), style | WS_CHILD, 0, 0, 0, 0,
+                        form_.parentWindowOf(row_), reinterpret_cast<HMENU>(form_.controlId(row_)),
+                        GetModuleHandleW(nullptr), nullptr);
+    attach(window);
+    return window;
+}
+
+HBRUSH NativeControl::onControlColor(HDC dc) {
+    const COLORREF background = form_.backgroundOf(row_);
+    SetTextColor(dc, nativeColor(form_.fontOf(row_).color));
+    SetBkColor(dc, background);
+    SetBkMode(dc, OPAQUE);
+    return form_.brush(background);
+}
+
+void NativeControl::place(const LayoutScale& scale, POINT offset) {
+    const Rect& r = row_.rect;
+    MoveWindow(hwnd_, scale.value(r.left) - offset.x, scale.value(r.top) - offset.y,
+               scale.value(r.width), scale.value(r.height), TRUE);
+}
+
+void NativeControl::setFont(HFONT font) {
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+bool NativeControl::holdsFocus() const {
+    HWND focus = GetFocus();
+    if (focus == nullptr)
+        return false;
+    for (HWND own : {hwnd_, partner_}) {
+        if (own != nullptr && (focus == own || IsChild(own, focus)))
+            return true;
+    }
+    return false;
+}
+
+bool NativeControl::shownFlag() const {
+    return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void NativeControl::setShown(bool shown) {
+    if (shown == shownFlag())
+        return;
+    const bool hadFocus = !shown && holdsFocus();
+    for (HWND own : {hwnd_, partner_}) {
+        if (own != nullptr)
+            ShowWindow(own, shown ? SW_SHOWNA : SW_HIDE);
+    }
+    form_.childVisibilityChanged(row_);
+    if (hadFocus)
+        form_.passFocusOn();
+}
+
+bool NativeControl::enabledFlag() const {
+    return IsWindowEnabled(hwnd_) != FALSE;
+}
+
+void NativeControl::setEnabledFlag(bool enabled) {
+    const bool hadFocus = !enabled && holdsFocus();
+    for (HWND own : {hwnd_, partner_}) {
+        if (own != nullptr)
+            EnableWindow(own, enabled ? TRUE : FALSE);
+    }
+    if (hadFocus)
+        form_.passFocusOn();
+}
+
+} // namespace ui::win32

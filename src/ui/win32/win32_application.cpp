@@ -1,0 +1,45 @@
+#include "ui/win32/win32_application.h"
+
+#include "ui/win32/win32_form.h"
+
+#include <commctrl.h>
+
+namespace ui::win32 {
+
+std::unique_ptr<Form> Win32Toolkit::createForm(std::span<const ControlSpec> layout) {
+    return std::make_unique<Win32Form>(layout);
+}
+
+Win32Application::Win32Application() {
+    INITCOMMONCONTROLSEX classes{};
+    classes.dwSize = sizeof classes;
+    classes.dwICC = ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS;
+    InitCommonControlsEx(&classes);
+}
+
+void processMessage(Win32Form& mainForm, MSG& message) {
+    if (mainForm.translateDialogMessage(message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+int Win32Application::run(Form& mainForm) {
+    auto& form = dynamic_cast<Win32Form&>(mainForm);
+    form.setQuitOnDestroy(true);
+    form.show();
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        processMessage(form, message);
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace ui::win32
+
+namespace ui {
+
+std::unique_ptr<Application> createApplication(int /*argc*/, char** /*argv*/) {
+    return std::make_unique<win32::Win32Application>();
+}
+
+} // namespace ui

@@ -1,0 +1,190 @@
+#include "ui/win32/win32_controls.h"
+
+#include "ui/spin_value.h"
+#include "ui/win32/win32_form.h"
+#include "ui/win32/window_text.h"
+
+#include <commctrl.h>
+
+#include <cwctype>
+
+namespace ui::win32 {
+
+namespace {
+constexpr int spinArrowsWidth = 16; // at 96 dpi
+constexpr UINT_PTR spinFilterId = 1;
+
+DWORD initialState(const ControlSpec& row) {
+    return (row.visible ? WS_VISIBLE : 0U) | (row.enabled ? 0U : WS_DISABLED);
+}
+
+DWORD labelStyle(const ControlSpec& row) {
+    DWORD style = SS_LEFTNOWORDWRAP;
+    if (row.alignment == Alignment::Center)
+        style = SS_CENTER;
+    else if (row.wordWrap)
+        style = SS_LEFT; // wraps at word boundaries
+    if (!row.showAccelChar)
+        style |= SS_NOPREFIX; // the operator's "&" is an ordinary character
+    return style;
+}
+} // namespace
+
+// --- Button
+
+Win32Button::Win32Button(const ControlSpec& row, Win32Form& form) : Native(row, form) {
+    createWindow(0, WC_BUTTONW, row.text,
+                 BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | initialState(row));
+}
+
+std::string Win32Button::caption() const {
+    return windowText(hwnd());
+}
+
+void Win32Button::setCaption(std::string_view caption) {
+    setWindowText(hwnd(), caption);
+}
+
+wchar_t Win32Button::accelerator() const {
+    wchar_t text[128]{};
+    GetWindowTextW(hwnd(), text, 128);
+    for (const wchar_t* at = text; at[0] != L'\0' && at[1] != L'\0'; ++at) {
+        if (at[0] != L'&')
+            continue;
+        if (at[1] != L'&')
+            return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(at[1])));
+        ++at; // "&&" is a literal ampersand
+    }
+    return 0;
+}
+
+void Win32Button::onCommand(WORD code) {
+    if (code == BN_CLICKED)
+        fireClick();
+}
+
+HBRUSH Win32Button::onControlColor(HDC /*dc*/) {
+    // The corners around a push button show its parent's colour.
+    return form().brush(form().backgroundOf(row()));
+}
+
+// --- Label
+
+Win32Label::Win32Label(const ControlSpec& row, Win32Form& form) : Native(row, form) {
+    createWindow(0, WC_STATICW, row.text, labelStyle(row) | initialState(row));
+}
+
+std::string Win32Label::caption() const {
+    return windowText(hwnd());
+}
+
+void Win32Label::setCaption(std::string_view caption) {
+    setWindowText(hwnd(), caption);
+}
+
+// --- Static text
+
+Win32StaticText::Win32StaticText(const ControlSpec& row, Win32Form& form) : Native(row, form) {
+    const DWORD border = row.sunken ? SS_SUNKEN : 0U;
+    createWindow(0, WC_STATICW, row.text, SS_LEFT | border | initialState(row));
+}
+
+std::string Win32StaticText::caption() const {
+    return windowText(hwnd());
+}
+
+// --- Edit
+
+Win32Edit::Win32Edit(const ControlSpec& row, Win32Form& form) : Native(row, form) {
+    HWND edit = createWindow(WS_EX_CLIENTEDGE, WC_EDITW, row.text,
+                             ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row));
+    if (row.maxLength > 0)
+        SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(row.maxLength), 0);
+}
+
+std::string Win32Edit::text() const {
+    return windowText(hwnd());
+}
+
+void Win32Edit::setText(std::string_view text) {
+    setWindowText(hwnd(), text);
+}
+
+// --- Spin box
+
+Win32SpinEdit::Win32SpinEdit(const ControlSpec& row, Win32Form& form) : Native(row, form) {
+    HWND edit = createWindow(WS_EX_CLIENTEDGE, WC_EDITW, std::to_string(row.value),
+                             ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row));
+    SetWindowSubclass(edit, filterTyping, spinFilterId, reinterpret_cast<DWORD_PTR>(this));
+    // The arrows step the amount themselves (UDN_DELTAPOS); UDS_ARROWKEYS lets the Up and Down
+    // keys in the edit do the same.
+    HWND arrows = CreateWindowExW(
+        0, UPDOWN_CLASSW, L"", WS_CHILD | UDS_ARROWKEYS | initialState(row), 0, 0, 0, 0,
+        form.parentWindowOf(row), nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
+    SendMessageW(arrows, UDM_SETRANGE32, static_cast<WPARAM>(row.minValue),
+                 static_cast<LPARAM>(row.maxValue));
+    setPartner(arrows);
+    attach(arrows);
+}
+
+Win32SpinEdit::~Win32SpinEdit() {
+    RemoveWindowSubclass(hwnd(), filterTyping, spinFilterId);
+}
+
+std::string Win32SpinEdit::text() const {
+    return windowText(hwnd());
+}
+
+void Win32SpinEdit::setText(std::string_view text) {
+    setWindowText(hwnd(), text);
+}
+
+void Win32SpinEdit::onCommand(WORD code) {
+    // The box shows the amount that will be drawn once the focus has left it.
+    if (code == EN_KILLFOCUS)
+        normalize();
+}
+
+bool Win32SpinEdit::onNotify(const NMHDR& header, LRESULT& result) {
+    if (header.code != UDN_DELTAPOS)
+        return false;
+    const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
+    step(change.iDelta > 0);
+    result = TRUE; // the arrows keep no position of their own
+    return true;
+}
+
+void Win32SpinEdit::place(const LayoutScale& scale, POINT offset) {
+    const Rect& r = row().rect;
+    const int left = scale.value(r.left) - offset.x;
+    const int top = scale.value(r.top) - offset.y;
+    const int width = scale.value(r.width);
+    const int height = scale.value(r.height);
+    const int arrowsWidth = scale.value(spinArrowsWidth);
+    MoveWindow(hwnd(), left, top, width - arrowsWidth, height, TRUE);
+    MoveWindow(arrows(), left + width - arrowsWidth, top, arrowsWidth, height, TRUE);
+}
+
+void Win32SpinEdit::step(bool up) {
+    const ControlSpec& r = row();
+    setText(std::to_string(steppedSpinValue(text(), r.minValue, r.maxValue, r.increment, up)));
+}
+
+void Win32SpinEdit::normalize() {
+    const std::string current = text();
+    const std::string shown = normalizedSpinText(current, row().minValue, row().maxValue);
+    if (shown != current)
+        setText(shown);
+}
+
+LRESULT CALLBACK Win32SpinEdit::filterTyping(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+    if (message == WM_CHAR && wParam >= 0x20 && !spinAcceptsChar(static_cast<char32_t>(wParam))) {
+        MessageBeep(MB_OK);
+        return 0; // an amount takes digits, signs and separators only
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+} // namespace ui::win32

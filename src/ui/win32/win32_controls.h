@@ -1,0 +1,61 @@
+// The leaf controls on native windows: push buttons, static labels and texts, edits, and the
+// spin box (an edit with an up-down control beside it).
+#pragma once
+
+#include "ui/win32/native_control.h"
+
+namespace ui::win32 {
+
+class Win32Button final : public Native<ui::Button> {
+public:
+    Win32Button(const ControlSpec& row, Win32Form& form);
+    std::string caption() const override;
+    void setCaption(std::string_view caption) override;
+    // The accelerator letter the caption marks with "&", upper-cased, or 0 when it marks none.
+    wchar_t accelerator() const;
+    void onCommand(WORD code) override;
+    HBRUSH onControlColor(HDC dc) override;
+};
+
+class Win32Label final : public Native<ui::Label> {
+public:
+    Win32Label(const ControlSpec& row, Win32Form& form);
+    std::string caption() const override;
+    void setCaption(std::string_view caption) override;
+};
+
+class Win32StaticText final : public Native<ui::StaticText> {
+public:
+    Win32StaticText(const ControlSpec& row, Win32Form& form);
+    std::string caption() const override;
+};
+
+class Win32Edit final : public Native<ui::Edit> {
+public:
+    Win32Edit(const ControlSpec& row, Win32Form& form);
+    std::string text() const override;
+    void setText(std::string_view text) override;
+    HBRUSH onControlColor(HDC /*dc*/) override { return nullptr; }
+};
+
+class Win32SpinEdit final : public Native<ui::SpinEdit> {
+public:
+    Win32SpinEdit(const ControlSpec& row, Win32Form& form);
+    ~Win32SpinEdit() override;
+    std::string text() const override;
+    void setText(std::string_view text) override;
+    HWND arrows() const { return partner(); }
+
+    void onCommand(WORD code) override;
+    bool onNotify(const NMHDR& header, LRESULT& result) override;
+    HBRUSH onControlColor(HDC /*dc*/) override { return nullptr; }
+    void place(const LayoutScale& scale, POINT offset) override;
+
+private:
+    void step(bool up);
+    void normalize();
+    static LRESULT CALLBACK filterTyping(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR data);
+};
+
+} // namespace ui::win32

@@ -1,0 +1,492 @@
+#include "ui/win32/win32_form.h"
+
+#include "ui/win32/native_control.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/win32_controls.h"
+#include "ui/win32/win32_pages.h"
+#include "ui/win32/win32_timer.h"
+#include "ui/win32/window_text.h"
+
+#include <algorithm>
+#include <climits>
+#include <cwctype>
+#include <tuple>
+#include <utility>
+
+namespace ui::win32 {
+
+namespace {
+constexpr wchar_t formClass[] = L"KalmisenoForm";
+// Control ids start above IDOK and IDCANCEL, which the dialog keys send for Enter and Esc.
+constexpr int firstControlId = 100;
+constexpr int scrollLine = 16; // pixels at 96 dpi
+constexpr DWORD formStyle = (WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX) | WS_CLIPCHILDREN;
+
+int dpiOf(HWND window) {
+    // GetDpiForWindow exists from Windows 10 on; older systems have one dpi for all screens.
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow =
+        reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow != nullptr)
+        return static_cast<int>(getDpiForWindow(window));
+    HDC dc = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return dpi;
+}
+
+bool takesFocus(ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::Edit ||
+           kind == ControlKind::SpinEdit;
+}
+} // namespace
+
+Win32Form::Win32Form(std::span<const ControlSpec> layout) : Form(layout.front()), layout_(layout) {
+    registerClass(formClass, CS_HREDRAW | CS_VREDRAW,
+                  LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
+    const ControlSpec& row = layout.front();
+    const std::wstring caption = widen(row.text);
+    window_ = createContainer(0, formClass, caption.c_str(), formStyle, nullptr, 0,
+                              SIZE{row.rect.width, row.rect.height});
+    createControls();
+    orderForKeyboard();
+    applyDpi(dpiOf(window_));
+}
+
+Win32Form::~Win32Form() {
+    if (IsWindow(window_))
+        DestroyWindow(window_);
+}
+
+bool Win32Form::visible() const {
+    return IsWindowVisible(window_) != FALSE;
+}
+
+void Win32Form::setVisible(bool visible) {
+    if (visible)
+        show();
+    else
+        ShowWindow(window_, SW_HIDE);
+}
+
+bool Win32Form::enabled() const {
+    return IsWindowEnabled(window_) != FALSE;
+}
+
+void Win32Form::setEnabled(bool enabled) {
+    EnableWindow(window_, enabled ? TRUE : FALSE);
+}
+
+void Win32Form::show() {
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        RECT frame{};
+        GetWindowRect(window_, &frame);
+        const int width = frame.right - frame.left;
+        const int height = frame.bottom - frame.top;
+        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN) +
+                         (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2;
+        const int top = GetSystemMetrics(SM_YVIRTUALSCREEN) +
+                        (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2;
+        SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+    SetForegroundWindow(window_);
+}
+
+// --- Building
+
+void Win32Form::createControls() {
+    for (const ControlSpec& row : layout_.subspan(1)) {
+        switch (row.kind) {
+        case ControlKind::Form:
+            break;
+        case ControlKind::PageControl:
+            adopt(std::make_unique<Win32PageControl>(row, *this));
+            break;
+        case ControlKind::TabSheet: {
+            auto& owner = get<Win32PageControl>(row.parent);
+            owner.addPage(adopt(std::make_unique<Win32TabSheet>(row, *this, owner)));
+            break;
+        }
+        case ControlKind::Button:
+            adopt(std::make_unique<Win32Button>(row, *this));
+            break;
+        case ControlKind::Label:
+            adopt(std::make_unique<Win32Label>(row, *this));
+            break;
+        case ControlKind::StaticText:
+            adopt(std::make_unique<Win32StaticText>(row, *this));
+            break;
+        case ControlKind::Edit:
+            adopt(std::make_unique<Win32Edit>(row, *this));
+            break;
+        case ControlKind::SpinEdit:
+            adopt(std::make_unique<Win32SpinEdit>(row, *this));
+            break;
+        case ControlKind::Timer:
+            adopt(std::make_unique<Win32Timer>(row, *this));
+            break;
+        }
+    }
+}
+
+void Win32Form::orderForKeyboard() {
+    // The dialog keyboard walks siblings in z-order, so z-order follows the layout's tab order;
+    // controls outside the order go last.
+    std::vector<NativeControl*> controls;
+    for (const auto& component : components()) {
+        if (auto* control = dynamic_cast<NativeControl*>(component.get()))
+            controls.push_back(control);
+    }
+    const auto rank = [](const NativeControl* c) {
+        const int order = c->row().tabOrder;
+        return order < 0 ? INT_MAX : order;
+    };
+    std::stable_sort(
+        controls.begin(), controls.end(),
+        [&](const NativeControl* a, const NativeControl* b) { return rank(a) < rank(b); });
+    constexpr UINT keepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    for (NativeControl* control : controls) {
+        SetWindowPos(control->hwnd(), HWND_BOTTOM, 0, 0, 0, 0, keepPlace);
+        if (auto* spin = dynamic_cast<Win32SpinEdit*>(control))
+            SetWindowPos(spin->arrows(), HWND_BOTTOM, 0, 0, 0, 0, keepPlace);
+    }
+}
+
+HWND Win32Form::parentWindowOf(const ControlSpec& row) const {
+    if (row.parent.empty())
+        return window_;
+    auto* parent = dynamic_cast<NativeControl*>(find(row.parent));
+    return parent != nullptr ? parent->hwnd() : window_;
+}
+
+int Win32Form::controlId(const ControlSpec& row) const {
+    return firstControlId + static_cast<int>(&row - layout_.data());
+}
+
+NativeControl* Win32Form::native(std::string_view name) const {
+    return dynamic_cast<NativeControl*>(find(name));
+}
+
+FontSpec Win32Form::fontOf(const ControlSpec& row) const {
+    if (row.font)
+        return *row.font;
+    if (row.parent.empty() || find(row.parent) == nullptr)
+        return layout_.front().font.value_or(FontSpec{"MS Sans Serif"});
+    return fontOf(find(row.parent)->spec());
+}
+
+COLORREF Win32Form::backgroundOf(const ControlSpec& row) const {
+    if (row.color)
+        return nativeColor(*row.color);
+    if (row.parent.empty() || find(row.parent) == nullptr)
+        return nativeColor(layout_.front().color.value_or(colors::BtnFace));
+    return backgroundOf(find(row.parent)->spec());
+}
+
+// --- The layout scale rule
+
+int Win32Form::fontPixels(const ControlSpec& row) const {
+    // The form font follows the dpi; fonts of the controls' own follow the measured "0".
+    const FontSpec font = fontOf(row);
+    if (!row.font && font == fontOf(layout_.front()))
+        return scaledFontHeight(font.height, scale_.dpi);
+    return scale_.value(font.height);
+}
+
+void Win32Form::applyDpi(int dpi) {
+    // The old fonts stay alive until every control has its new one.
+    std::unique_ptr<FontCache> previous = std::exchange(fonts_, std::make_unique<FontCache>());
+    const FontSpec formFont = fontOf(layout_.front());
+    HFONT measured = fonts_->get(formFont, scaledFontHeight(formFont.height, dpi));
+    scale_ = LayoutScale{dpi, measureTextHeight(measured)};
+    applyFonts();
+    updateScrollBars();
+}
+
+void Win32Form::applyFonts() {
+    for (const auto& component : components()) {
+        if (auto* control = dynamic_cast<NativeControl*>(component.get()))
+            control->setFont(fonts_->get(fontOf(control->row()), fontPixels(control->row())));
+    }
+}
+
+void Win32Form::placeControls() {
+    for (const auto& component : components()) {
+        if (auto* control = dynamic_cast<NativeControl*>(component.get())) {
+            const bool onForm = control->row().parent.empty();
+            control->place(scale_, onForm ? scrollOffset_ : POINT{});
+        }
+    }
+}
+
+// --- Scrolling
+
+SIZE Win32Form::contentExtent() const {
+    SIZE extent{};
+    for (const auto& component : components()) {
+        auto* control = dynamic_cast<NativeControl*>(component.get());
+        if (control == nullptr || !control->row().parent.empty() ||
+            (GetWindowLongW(control->hwnd(), GWL_STYLE) & WS_VISIBLE) == 0)
+            continue;
+        const Rect& r = control->row().rect;
+        extent.cx = std::max(extent.cx, static_cast<LONG>(scale_.value(r.left + r.width)));
+        extent.cy = std::max(extent.cy, static_cast<LONG>(scale_.value(r.top + r.height)));
+    }
+    return extent;
+}
+
+void Win32Form::updateScrollBars() {
+    if (updatingScrollBars_)
+        return;
+    updatingScrollBars_ = true;
+    const SIZE extent = contentExtent();
+    // Showing one bar narrows the client area, which may call for the other: settle it.
+    for (int pass = 0; pass < 3; ++pass) {
+        RECT before{};
+        GetClientRect(window_, &before);
+        for (const auto& [bar, reach, page] : {std::tuple{SB_HORZ, extent.cx, before.right},
+                                               std::tuple{SB_VERT, extent.cy, before.bottom}}) {
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_POS;
+            GetScrollInfo(window_, bar, &info);
+            const int maxPosition = std::max(0, static_cast<int>(reach - page));
+            info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+            info.nMin = 0;
+            info.nMax = static_cast<int>(reach) - 1;
+            info.nPage = static_cast<UINT>(std::max(0L, page));
+            info.nPos = std::clamp(info.nPos, 0, maxPosition);
+            SetScrollInfo(window_, bar, &info, TRUE);
+        }
+        RECT after{};
+        GetClientRect(window_, &after);
+        if (EqualRect(&before, &after))
+            break;
+    }
+    scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
+    updatingScrollBars_ = false;
+    placeControls();
+}
+
+void Win32Form::scroll(int bar, WORD request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    const int line = scale_.value(scrollLine);
+    const int page = static_cast<int>(info.nPage);
+    int position = info.nPos;
+    switch (request) {
+    case SB_LINEUP:
+        position -= line;
+        break;
+    case SB_LINEDOWN:
+        position += line;
+        break;
+    case SB_PAGEUP:
+        position -= page;
+        break;
+    case SB_PAGEDOWN:
+        position += page;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = info.nTrackPos;
+        break;
+    case SB_TOP:
+        position = info.nMin;
+        break;
+    case SB_BOTTOM:
+        position = info.nMax;
+        break;
+    default:
+        return;
+    }
+    info.fMask = SIF_POS;
+    info.nPos = std::clamp(position, 0, std::max(0, info.nMax - page + 1));
+    SetScrollInfo(window_, bar, &info, TRUE);
+    scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
+    placeControls();
+}
+
+void Win32Form::childVisibilityChanged(const ControlSpec& row) {
+    if (row.parent.empty())
+        updateScrollBars(); // Back and Next reach lower than the page area
+}
+
+// --- Focus and keyboard
+
+bool Win32Form::shownInForm(HWND window) const {
+    for (HWND at = window; at != nullptr && at != window_; at = GetParent(at)) {
+        if ((GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE) == 0)
+            return false;
+    }
+    return true;
+}
+
+std::vector<Control*> Win32Form::keyboardOrder() const {
+    std::vector<Control*> order;
+    // Children of one parent by tab order; a page control stands for its page shown.
+    const auto appendChildren = [&](auto&& self, std::string_view parent) -> void {
+        std::vector<NativeControl*> children;
+        for (const auto& component : components()) {
+            auto* control = dynamic_cast<NativeControl*>(component.get());
+            if (control != nullptr && control->row().tabOrder >= 0 &&
+                control->row().parent == parent)
+                children.push_back(control);
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [](auto* a, auto* b) { return a->row().tabOrder < b->row().tabOrder; });
+        for (NativeControl* child : children) {
+            if (auto* pages = dynamic_cast<PageControl*>(&child->control())) {
+                self(self, pages->activePage().name());
+                continue;
+            }
+            if (takesFocus(child->row().kind) && shownInForm(child->hwnd()) &&
+                IsWindowEnabled(child->hwnd()))
+                order.push_back(&child->control());
+        }
+    };
+    appendChildren(appendChildren, std::string_view{});
+    return order;
+}
+
+void Win32Form::passFocusOn() {
+    const auto order = keyboardOrder();
+    setActiveControl(order.empty() ? nullptr : order.front());
+}
+
+void Win32Form::setActiveControl(Control* control) {
+    auto* native = dynamic_cast<NativeControl*>(control);
+    if (native == nullptr) {
+        SetFocus(window_); // the window keeps the keyboard, no control has it
+        return;
+    }
+    SetFocus(native->hwnd());
+    const ControlKind kind = native->row().kind;
+    if (kind == ControlKind::Edit || kind == ControlKind::SpinEdit)
+        SendMessageW(native->hwnd(), EM_SETSEL, 0, -1); // typing replaces the whole text
+}
+
+Control* Win32Form::activeControl() const {
+    NativeControl* native = NativeControl::fromWindow(GetFocus());
+    return native != nullptr ? &native->control() : nullptr;
+}
+
+bool Win32Form::translateDialogMessage(MSG& message) {
+    if (!IsWindow(window_))
+        return false;
+    const bool ours = message.hwnd == window_ || IsChild(window_, message.hwnd);
+    // Alt with a letter: only a shown and enabled button's accelerator; never the system menu's.
+    if (ours && message.message == WM_SYSCHAR && message.wParam != L' ') {
+        pressAccelerator(static_cast<wchar_t>(message.wParam));
+        return true;
+    }
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+void Win32Form::pressAccelerator(wchar_t letter) {
+    const auto wanted = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(letter)));
+    for (const auto& component : components()) {
+        auto* button = dynamic_cast<Win32Button*>(component.get());
+        if (button != nullptr && button->accelerator() == wanted &&
+            IsWindowVisible(button->hwnd()) && IsWindowEnabled(button->hwnd())) {
+            SendMessageW(button->hwnd(), BM_CLICK, 0, 0);
+            return;
+        }
+    }
+    MessageBeep(MB_OK);
+}
+
+void Win32Form::onActivate(bool active) {
+    // As a dialog does: the focus comes back to the control that had it.
+    if (!active) {
+        HWND focus = GetFocus();
+        focusWhileInactive_ = focus != nullptr && IsChild(window_, focus) ? focus : nullptr;
+        return;
+    }
+    HWND restore = focusWhileInactive_;
+    if (restore != nullptr && IsWindow(restore) && IsChild(window_, restore) &&
+        IsWindowVisible(restore) && IsWindowEnabled(restore))
+        SetFocus(restore);
+    else
+        SetFocus(window_);
+}
+
+// --- Message boxes
+
+void Win32Form::modalBox(std::string_view text, UINT flags) {
+    HWND focus = GetFocus();
+    const std::wstring title = widen(moduleApplicationTitle());
+    MessageBoxW(window_, widen(text).c_str(), title.c_str(), flags);
+    if (focus != nullptr && IsWindow(focus) && IsChild(window_, focus) && IsWindowVisible(focus) &&
+        IsWindowEnabled(focus))
+        SetFocus(focus);
+}
+
+void Win32Form::showMessage(std::string_view text) {
+    modalBox(text, MB_OK);
+}
+
+void Win32Form::showError(std::string_view text) {
+    modalBox(text, MB_OK | MB_ICONERROR);
+}
+
+// --- The window procedure
+
+LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT routed = 0;
+    if (routeToControl(message, wParam, lParam, routed))
+        return routed;
+    switch (message) {
+    case WM_COMMAND:
+        return 0; // IDOK and IDCANCEL from Enter and Esc: the window stays
+    case DM_GETDEFID:
+        // Enter presses the focused button, as a dialog's default push button.
+        if (auto* button = dynamic_cast<Win32Button*>(NativeControl::fromWindow(GetFocus())))
+            return MAKELRESULT(controlId(button->row()), DC_HASDEFID);
+        return 0;
+    case WM_TIMER:
+        for (const auto& component : components()) {
+            auto* timer = dynamic_cast<Win32Timer*>(component.get());
+            if (timer != nullptr && timer->id() == wParam)
+                timer->onTimerMessage();
+        }
+        return 0;
+    case WM_SIZE:
+        if (!layout_.empty() && !components().empty())
+            updateScrollBars();
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (lParam == 0)
+            scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        return 0;
+    case WM_MOUSEWHEEL:
+        scroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN);
+        return 0;
+    case WM_ACTIVATE:
+        onActivate(LOWORD(wParam) != WA_INACTIVE);
+        return 0;
+    case WM_DPICHANGED: {
+        // The window keeps its outer size; its contents take the new scale.
+        applyDpi(HIWORD(wParam));
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_DESTROY:
+        if (quitOnDestroy_)
+            PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+} // namespace ui::win32

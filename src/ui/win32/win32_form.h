@@ -1,0 +1,89 @@
+// The main window on the Win32 API: a top-level window of its own class that owns every control
+// of a stored layout, lays them out at the screen's scale (one function for creation and for
+// WM_DPICHANGED, as in the DPIAwarenessPerWindow sample), scrolls its contents when it is
+// smaller than they reach, and keeps the keyboard rules of a dialog.
+#pragma once
+
+#include "ui/form.h"
+#include "ui/win32/container_window.h"
+#include "ui/win32/gdi_cache.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace ui::win32 {
+
+class NativeControl;
+
+class Win32Form final : public ui::Form, public ContainerWindow {
+public:
+    explicit Win32Form(std::span<const ControlSpec> layout);
+    ~Win32Form() override;
+
+    bool visible() const override;
+    void setVisible(bool visible) override;
+    bool enabled() const override;
+    void setEnabled(bool enabled) override;
+    void setActiveControl(Control* control) override;
+    Control* activeControl() const override;
+    void showMessage(std::string_view text) override;
+
+    HWND window() const { return window_; }
+    // Shows the window; the first time, centred on the whole desktop (all monitors together).
+    void show();
+    // Whether destroying the window ends the message loop (the program's main form does).
+    void setQuitOnDestroy(bool quit) { quitOnDestroy_ = quit; }
+    // The keyboard handling of a dialog, for the message loop; true when the message is done.
+    bool translateDialogMessage(MSG& message);
+    // An error box, modal like the message box.
+    void showError(std::string_view text);
+
+    // The controls the Tab key visits, in order, as they are now.
+    std::vector<Control*> keyboardOrder() const;
+    NativeControl* native(std::string_view name) const;
+    const LayoutScale& scale() const { return scale_; }
+    // The layout scale rule for a screen of this dpi: fonts, places and sizes anew.
+    void applyDpi(int dpi);
+
+    // --- what the controls ask of their form
+    HWND parentWindowOf(const ControlSpec& row) const;
+    int controlId(const ControlSpec& row) const;
+    FontSpec fontOf(const ControlSpec& row) const;
+    COLORREF backgroundOf(const ControlSpec& row) const;
+    HBRUSH brush(COLORREF color) { return brushes_.get(color); }
+    // The focused control became hidden or disabled: the focus passes on, as in a dialog.
+    void passFocusOn();
+    void childVisibilityChanged(const ControlSpec& row);
+
+private:
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void createControls();
+    void orderForKeyboard();
+    void applyFonts();
+    void placeControls();
+    void updateScrollBars();
+    void scroll(int bar, WORD request);
+    SIZE contentExtent() const;
+    int fontPixels(const ControlSpec& row) const;
+    bool shownInForm(HWND window) const;
+    void pressAccelerator(wchar_t letter);
+    void modalBox(std::string_view text, UINT flags);
+    void onActivate(bool active);
+
+    std::span<const ControlSpec> layout_;
+    HWND window_ = nullptr;
+    LayoutScale scale_;
+    std::unique_ptr<FontCache> fonts_ = std::make_unique<FontCache>();
+    BrushCache brushes_;
+    POINT scrollOffset_{};
+    bool shownOnce_ = false;
+    bool quitOnDestroy_ = false;
+    bool updatingScrollBars_ = false;
+    HWND focusWhileInactive_ = nullptr;
+};
+
+} // namespace ui::win32

@@ -1,0 +1,48 @@
+#include "ui/win32/win32_timer.h"
+
+#include "ui/messages.h"
+#include "ui/win32/win32_form.h"
+
+namespace ui::win32 {
+
+namespace {
+StartTimerFunction startTimer = SetTimer;
+}
+
+void setStartTimerFunction(StartTimerFunction start) {
+    startTimer = start != nullptr ? start : SetTimer;
+}
+
+Win32Timer::Win32Timer(const ControlSpec& row, Win32Form& form)
+    : Timer(row), form_(form), id_(static_cast<UINT_PTR>(form.controlId(row))) {
+    if (row.enabled)
+        (void)setEnabled(true);
+}
+
+Win32Timer::~Win32Timer() {
+    (void)setEnabled(false);
+}
+
+bool Win32Timer::setEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return true;
+    if (!enabled) {
+        KillTimer(form_.window(), id_);
+        enabled_ = false;
+        return true;
+    }
+    const UINT interval = static_cast<UINT>(spec().interval);
+    if (startTimer(form_.window(), id_, interval, nullptr) == 0) {
+        form_.showError(noTimerLeftMessage);
+        return false;
+    }
+    enabled_ = true;
+    return true;
+}
+
+void Win32Timer::onTimerMessage() const {
+    if (enabled_)
+        fireTimer();
+}
+
+} // namespace ui::win32

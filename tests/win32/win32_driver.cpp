@@ -1,0 +1,342 @@
+#include "win32_driver.h"
+
+#include "forms/f_kalmiseno.h"
+#include "ui/app_title.h"
+#include "ui/messages.h"
+#include "ui/win32/native_control.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/win32_application.h"
+#include "ui/win32/win32_controls.h"
+#include "ui/win32/win32_form.h"
+#include "ui/win32/win32_timer.h"
+#include "ui/win32/window_text.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <climits>
+#include <stdexcept>
+
+namespace behaviour {
+
+namespace {
+using ui::win32::NativeControl;
+
+ui::win32::Win32Application& application() {
+    static ui::win32::Win32Application instance; // common controls once per process
+    return instance;
+}
+
+UINT virtualKey(Key key) {
+    switch (key) {
+    case Key::Tab:
+    case Key::ShiftTab:
+        return VK_TAB;
+    case Key::Space:
+        return VK_SPACE;
+    case Key::Enter:
+        return VK_RETURN;
+    case Key::Escape:
+        return VK_ESCAPE;
+    case Key::Up:
+        return VK_UP;
+    case Key::Down:
+        return VK_DOWN;
+    case Key::Backspace:
+        return VK_BACK;
+    }
+    return VK_ESCAPE;
+}
+
+// The lParam of a key message: repeat count 1, scan code, Alt held, key released.
+LPARAM keyData(UINT key, bool altDown, bool released) {
+    DWORD data = 1U | (MapVirtualKeyW(key, MAPVK_VK_TO_VSC) << 16);
+    if (altDown)
+        data |= 1U << 29;
+    if (released)
+        data |= (1U << 30) | (1U << 31);
+    return static_cast<LPARAM>(static_cast<LONG>(data));
+}
+
+void setShift(bool down) {
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = down ? 0x80 : 0;
+    keys[VK_LSHIFT] = keys[VK_SHIFT];
+    SetKeyboardState(keys);
+}
+
+UINT_PTR WINAPI noTimerLeft(HWND, UINT_PTR, UINT, TIMERPROC) {
+    return 0;
+}
+
+POINT centreOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return POINT{client.right / 2, client.bottom / 2};
+}
+
+// The first static text of a box that is not its icon.
+BOOL CALLBACK findBoxText(HWND child, LPARAM out) {
+    wchar_t className[16]{};
+    GetClassNameW(child, className, 16);
+    const bool icon = (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+    if (lstrcmpiW(className, L"Static") != 0 || icon)
+        return TRUE;
+    std::string text = ui::win32::windowText(child);
+    if (text.empty())
+        return TRUE;
+    *reinterpret_cast<std::string*>(out) = std::move(text);
+    return FALSE;
+}
+
+// The message box as the user sees it.
+class Win32MessageBox final : public MessageBox {
+public:
+    Win32MessageBox(HWND box, Win32Driver& driver) : box_(box), driver_(driver) {}
+
+    std::string text() const override {
+        std::string found;
+        EnumChildWindows(box_, findBoxText, reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+    std::string title() const override { return ui::win32::windowText(box_); }
+    void press(Key key) override { driver_.press(key); }
+    void clickOk() override {
+        HWND ok = GetDlgItem(box_, IDOK);
+        driver_.clickAt(ok, centreOf(ok));
+    }
+    bool open() const override { return IsWindow(box_) && IsWindowVisible(box_); }
+
+private:
+    HWND box_;
+    Win32Driver& driver_;
+};
+} // namespace
+
+Win32Driver::Win32Driver()
+    : form_(std::make_unique<forms::Tlosuj>(application().toolkit())),
+      window_(&dynamic_cast<ui::win32::Win32Form&>(form_->form())) {
+    SetWindowSubclass(window_->window(), watchModalBoxes, 1, reinterpret_cast<DWORD_PTR>(this));
+    window_->show();
+    pump();
+}
+
+Win32Driver::~Win32Driver() {
+    ui::win32::setStartTimerFunction(nullptr);
+    if (IsWindow(window_->window()))
+        RemoveWindowSubclass(window_->window(), watchModalBoxes, 1);
+    form_.reset();
+    pump();
+}
+
+// --- the message loop
+
+void Win32Driver::deliver(MSG& message) {
+    if (openBox_ != nullptr && IsDialogMessageW(openBox_, &message))
+        return;
+    ui::win32::processMessage(*window_, message);
+}
+
+void Win32Driver::pump() {
+    // Ticks come only from tick(), so that each test sees exactly the ticks it asks for.
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+           PeekMessageW(&message, nullptr, WM_TIMER + 1, UINT_MAX, PM_REMOVE))
+        deliver(message);
+}
+
+void Win32Driver::tick() {
+    auto* timer = dynamic_cast<ui::win32::Win32Timer*>(form_->Timer1);
+    if (timer == nullptr || !timer->enabled())
+        return;
+    // The window timer's own WM_TIMER, waited for as the loop would.
+    MSG message{};
+    while (GetMessageW(&message, window_->window(), WM_TIMER, WM_TIMER) > 0) {
+        const bool ours = message.wParam == timer->id();
+        deliver(message);
+        if (ours)
+            break;
+    }
+    pump();
+}
+
+// --- modal boxes
+
+LRESULT CALLBACK Win32Driver::watchModalBoxes(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR data) {
+    // A box that takes the activation from the form is one of its modal boxes; it is answered
+    // once its own loop runs, which is when it takes the posted note.
+    static const UINT boxOpened = RegisterWindowMessageW(L"Kalmiseno.Test.BoxOpened");
+    if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE && lParam != 0) {
+        HWND box = reinterpret_cast<HWND>(lParam);
+        if (GetWindow(box, GW_OWNER) == window)
+            PostMessageW(window, boxOpened, 0, lParam);
+    }
+    if (message == boxOpened) {
+        reinterpret_cast<Win32Driver*>(data)->answer(reinterpret_cast<HWND>(lParam));
+        return 0;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void Win32Driver::answer(HWND box) {
+    if (box == lastAnswered_ || openBox_ != nullptr)
+        return;
+    lastAnswered_ = box;
+    openBox_ = box;
+    ++boxesShown_;
+    Win32MessageBox view(box, *this);
+    if (view.text() == ui::noTimerLeftMessage) {
+        ++timerErrors_;
+        view.press(Key::Enter);
+    } else if (responder_) {
+        responder_(view);
+    } else {
+        view.press(Key::Enter);
+    }
+    if (view.open()) {
+        ADD_FAILURE() << "the message box was left open";
+        view.press(Key::Enter);
+    }
+    openBox_ = nullptr;
+    // The pumps above may have taken the message that wakes the box's own loop.
+    PostMessageW(box, WM_NULL, 0, 0);
+}
+
+void Win32Driver::onMessageBox(std::function<void(MessageBox&)> responder) {
+    responder_ = std::move(responder);
+}
+
+void Win32Driver::exhaustTimers() {
+    ui::win32::setStartTimerFunction(noTimerLeft);
+}
+
+// --- what a user does
+
+void Win32Driver::clickAt(HWND target, POINT point) {
+    POINT screen = point;
+    ClientToScreen(target, &screen);
+    // No click reaches a window behind a modal box, a hidden or covered one, or a disabled one.
+    if (!IsWindowEnabled(GetAncestor(target, GA_ROOT)))
+        return;
+    if (WindowFromPoint(screen) != target || !IsWindowEnabled(target))
+        return;
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    pump();
+    PostMessageW(target, WM_LBUTTONUP, 0, at);
+    pump();
+}
+
+void Win32Driver::click(std::string_view control) {
+    HWND target = hwnd(control);
+    clickAt(target, centreOf(target));
+}
+
+void Win32Driver::clickSpinArrow(std::string_view spinEdit, bool up) {
+    auto& spin = dynamic_cast<ui::win32::Win32SpinEdit&>(native(spinEdit));
+    RECT arrows{};
+    GetClientRect(spin.arrows(), &arrows);
+    const LONG quarter = arrows.bottom / 4;
+    clickAt(spin.arrows(), POINT{arrows.right / 2, up ? quarter : arrows.bottom - quarter});
+}
+
+HWND Win32Driver::keyboardTarget() const {
+    HWND focus = GetFocus();
+    return focus != nullptr ? focus : GetActiveWindow();
+}
+
+void Win32Driver::press(Key key) {
+    const UINT code = virtualKey(key);
+    const bool shift = key == Key::ShiftTab;
+    if (shift)
+        setShift(true);
+    PostMessageW(keyboardTarget(), WM_KEYDOWN, code, keyData(code, false, false));
+    pump();
+    PostMessageW(keyboardTarget(), WM_KEYUP, code, keyData(code, false, true));
+    pump();
+    if (shift)
+        setShift(false);
+}
+
+void Win32Driver::pressAlt(char letter) {
+    const auto code = static_cast<UINT>(std::toupper(static_cast<unsigned char>(letter)));
+    PostMessageW(keyboardTarget(), WM_SYSKEYDOWN, code, keyData(code, true, false));
+    pump();
+    PostMessageW(keyboardTarget(), WM_SYSKEYUP, code, keyData(code, true, true));
+    pump();
+}
+
+void Win32Driver::type(std::string_view utf8) {
+    // A letter beyond the BMP arrives as two WM_CHARs, its surrogates, as from the keyboard.
+    for (wchar_t unit : ui::win32::widen(utf8)) {
+        PostMessageW(keyboardTarget(), WM_CHAR, unit, 1);
+        pump();
+    }
+}
+
+void Win32Driver::resizeWindow(int width, int height) {
+    SetWindowPos(window_->window(), nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pump();
+}
+
+// --- what a user sees
+
+NativeControl& Win32Driver::native(std::string_view control) const {
+    NativeControl* found = window_->native(control);
+    if (found == nullptr)
+        throw std::invalid_argument("no such control");
+    return *found;
+}
+
+HWND Win32Driver::hwnd(std::string_view control) const {
+    return native(control).hwnd();
+}
+
+std::string Win32Driver::shownPage() const {
+    for (const char* page : {"Uvod", "vyherci", "losuj"}) {
+        if (IsWindowVisible(hwnd(page)))
+            return page;
+    }
+    return {};
+}
+
+bool Win32Driver::shown(std::string_view control) const {
+    return IsWindowVisible(hwnd(control)) != FALSE;
+}
+
+bool Win32Driver::enabled(std::string_view control) const {
+    return IsWindowEnabled(hwnd(control)) != FALSE;
+}
+
+std::string Win32Driver::text(std::string_view control) const {
+    return ui::win32::windowText(hwnd(control));
+}
+
+std::string Win32Driver::focused() const {
+    NativeControl* focus = NativeControl::fromWindow(GetFocus());
+    return focus != nullptr ? std::string(focus->row().name) : std::string();
+}
+
+bool Win32Driver::wholeTextSelected(std::string_view control) const {
+    DWORD start = 0;
+    DWORD end = 0;
+    HWND edit = hwnd(control);
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(edit));
+}
+
+bool Win32Driver::tickerRunning() const {
+    return form_->Timer1->enabled();
+}
+
+std::string Win32Driver::applicationTitle() const {
+    wchar_t path[MAX_PATH]{};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return ui::applicationTitle(ui::win32::narrow(path));
+}
+
+} // namespace behaviour

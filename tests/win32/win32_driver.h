@@ -1,0 +1,81 @@
+// The behaviour suite's driver for the Win32 front end. It acts as a user does, with real input
+// messages through the program's own message loop: mouse clicks in the middle of a control
+// (where the system's hit test decides who gets them), keys and Alt+letter as key messages that
+// the loop translates, typing as WM_CHAR, and ticks as the window timer's own WM_TIMER.
+#pragma once
+
+#include "behaviour/driver.h"
+
+#include <windows.h>
+// windows.h names MessageBoxW so; here MessageBox is the suite's view of the box.
+#undef MessageBox
+
+#include <memory>
+
+namespace forms {
+class Tlosuj;
+}
+namespace ui::win32 {
+class Win32Form;
+class NativeControl;
+} // namespace ui::win32
+
+namespace behaviour {
+
+class Win32Driver final : public Driver {
+public:
+    Win32Driver();
+    ~Win32Driver() override;
+
+    void click(std::string_view control) override;
+    void clickSpinArrow(std::string_view spinEdit, bool up) override;
+    void press(Key key) override;
+    void pressAlt(char letter) override;
+    void type(std::string_view utf8) override;
+    void resizeWindow(int width, int height) override;
+    void tick() override;
+    void onMessageBox(std::function<void(MessageBox&)> responder) override;
+    void exhaustTimers() override;
+    int timerErrorsReported() const override { return timerErrors_; }
+
+    std::string shownPage() const override;
+    bool shown(std::string_view control) const override;
+    bool enabled(std::string_view control) const override;
+    std::string text(std::string_view control) const override;
+    std::string focused() const override;
+    bool wholeTextSelected(std::string_view control) const override;
+    bool tickerRunning() const override;
+    std::string applicationTitle() const override;
+
+    forms::Tlosuj& form() const { return *form_; }
+    ui::win32::Win32Form& window() const { return *window_; }
+    HWND hwnd(std::string_view control) const;
+    int messageBoxesShown() const { return boxesShown_; }
+
+    // Delivers every queued message except timer ticks through the program's loop.
+    void pump();
+    // A left click at a point in the target's client area, as the system would route it.
+    void clickAt(HWND target, POINT point);
+
+private:
+    static LRESULT CALLBACK watchModalBoxes(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                            UINT_PTR id, DWORD_PTR data);
+    void answer(HWND box);
+    void deliver(MSG& message);
+    HWND keyboardTarget() const;
+    ui::win32::NativeControl& native(std::string_view control) const;
+
+    std::unique_ptr<forms::Tlosuj> form_;
+    ui::win32::Win32Form* window_;
+    std::function<void(MessageBox&)> responder_;
+    HWND openBox_ = nullptr;
+    HWND lastAnswered_ = nullptr;
+    int boxesShown_ = 0;
+    int timerErrors_ = 0;
+};
+
+struct Win32DriverFactory {
+    static std::unique_ptr<Driver> create() { return std::make_unique<Win32Driver>(); }
+};
+
+} // namespace behaviour
