@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Runs a program and its floor alternately and prints medians and ratios.
+
+    run_program_bench.py --label Qt --program CMD... --floor CMD... [--runs N] [--race-seconds S]
+
+Each command is given as one string and is run as:  CMD startup|race LAUNCH_NS [SECONDS]
+where LAUNCH_NS is CLOCK_MONOTONIC just before the start. The programs print "key value" lines.
+Runs alternate program, floor, program, floor, ... so that a noisy machine hits both alike.
+Prints one Markdown row per figure to standard output.
+"""
+
+import argparse
+import shlex
+import statistics
+import subprocess
+import sys
+import time
+
+
+def run_once(command, mode, race_seconds, timeout):
+    argv = shlex.split(command) + [mode, str(time.monotonic_ns())]
+    if mode == "race":
+        argv.append(str(race_seconds))
+    # Output to a file-like pipe is fine for native programs; Wine's helpers are started with
+    # their output sent elsewhere by the command itself.
+    done = subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          timeout=timeout, check=True, text=True)
+    figures = {}
+    for line in done.stdout.splitlines():
+        key, _, value = line.partition(" ")
+        try:
+            figures[key] = float(value)
+        except ValueError:
+            pass
+    return figures
+
+
+def collect(commands, mode, runs, race_seconds):
+    results = {name: [] for name in commands}
+    for _ in range(runs):
+        for name, command in commands.items():
+            results[name].append(run_once(command, mode, race_seconds, timeout=race_seconds + 120))
+    return results
+
+
+def median(samples, key):
+    values = [s[key] for s in samples if key in s]
+    return statistics.median(values) if values else float("nan")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--label", required=True)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--floor", required=True)
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--race-runs", type=int, default=3)
+    parser.add_argument("--race-seconds", type=int, default=10)
+    args = parser.parse_args()
+    commands = {"program": args.program, "floor": args.floor}
+
+    startup = collect(commands, "startup", args.runs, args.race_seconds)
+    race = collect(commands, "race", args.race_runs, args.race_seconds)
+
+    rows = [
+        ("first paint", "ms", startup, "first_paint_ms", 1.25, args.runs),
+        ("peak memory (whole demonstration)", "KiB", race, "peak_kib", 1.15, args.race_runs),
+        (f"processor time, {args.race_seconds} s racing", "s", race, "race_cpu_s", 1.25,
+         args.race_runs),
+    ]
+    for title, unit, results, key, budget, runs in rows:
+        program = median(results["program"], key)
+        floor = median(results["floor"], key)
+        ratio = program / floor if floor else float("nan")
+        verdict = "within" if ratio <= budget else "OVER"
+        print(f"| {args.label} | {title} | {program:.1f} {unit} | {floor:.1f} {unit} | "
+              f"{ratio:.2f}x | {budget:.2f}x {verdict} | {runs} |")
+    for key, title in (("interval_median_ms", "repaint interval, median"),
+                       ("interval_worst_ms", "repaint interval, worst")):
+        program = median(race["program"], key)
+        floor = median(race["floor"], key)
+        print(f"| {args.label} | {title} | {program:.1f} ms | {floor:.1f} ms | "
+              f"{program / floor:.2f}x | - | {args.race_runs} |")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
