@@ -11,8 +11,8 @@ sections=$("$objdump" -h "$exe")
 check() {
     if eval "$2"; then echo "ok: $1"; else echo "MISSING: $1"; failures=$((failures + 1)); fi
 }
-check "dynamic base (ASLR)" 'grep -q "IMAGE_DLL_CHARACTERISTICS_DYNAMIC_BASE" <<<"$headers"'
-check "NX compatible (DEP)" 'grep -q "IMAGE_DLL_CHARACTERISTICS_NX_COMPAT" <<<"$headers"'
+check "dynamic base (ASLR)" 'grep -Eq "(IMAGE_DLL_CHARACTERISTICS_)?DYNAMIC_BASE" <<<"$headers"'
+check "NX compatible (DEP)" 'grep -Eq "(IMAGE_DLL_CHARACTERISTICS_)?NX_COMPAT" <<<"$headers"'
 # objdump -h lists each section's flags on the line after its name.
 wx=$(awk '/^ *[0-9]+ /{name=$2; next} /CODE/ && !/READONLY/ {print name}' <<<"$sections")
 check "no section both writable and executable" '[ -z "$wx" ]'
