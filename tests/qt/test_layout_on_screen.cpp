@@ -3,6 +3,7 @@
 
 #include "ui/qt/fonts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -116,6 +117,20 @@ TEST_F(WindowTest, LabelsWrapCutAndAlignAsTheLayoutSays) {
     const auto& sunken = dynamic_cast<const QLabel&>(widget("StaticText1"));
     EXPECT_EQ(sunken.frameShadow(), QFrame::Sunken);
     EXPECT_EQ(sunken.frameShape(), QFrame::Panel);
+}
+
+TEST_F(WindowTest, WinnerLinesShowAmpersandsAsTypedWhileFixedCaptionsMarkAccelerators) {
+    toWinnersPage();
+    for (int tab = 0; tab < 6; ++tab)
+        driver.press(behaviour::Key::Tab);
+    driver.type("&&R&D");
+    toDrawPage();
+    fullDraw();
+    EXPECT_EQ(dynamic_cast<const QLabel&>(widget("Label8")).text(),
+              QStringLiteral("&&R&D     Mesto     250000"));
+    // A button shows its caption with the marked letter underlined, the "&" itself unseen.
+    EXPECT_EQ(dynamic_cast<const QAbstractButton&>(widget("Button1")).shortcut(),
+              QKeySequence(Qt::ALT | Qt::Key_N));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -94,6 +95,23 @@ TEST_F(WindowTest, TheMessageBoxHasNoIconOneOkAndTheApplicationTitle) {
     });
     driver.click("Button2");
     EXPECT_TRUE(inspected);
+}
+
+TEST_F(WindowTest, AfterTheResultNoButtonTakesTheFocusWhenTheWindowIsActivatedAgain) {
+    toDrawPage();
+    fullDraw();
+    ASSERT_EQ(driver.focused(), "");
+    // Another window takes the keyboard for a while, then the operator comes back.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(driver.focused(), "");
+    driver.press(behaviour::Key::Space);
+    driver.press(behaviour::Key::Enter);
+    EXPECT_EQ(driver.shownPage(), "losuj") << "the result stays in front of the audience";
 }
 
 TEST_F(WindowTest, ClosingWhileTheTickerRunsEndsTheProgramWithoutAPrompt) {
