@@ -4,11 +4,12 @@
 // the loop translates, typing as WM_CHAR, and ticks as the window timer's own WM_TIMER.
 #pragma once
 
-#include "behaviour/driver.h"
-
+// windows.h names MessageBoxW so; here MessageBox is the suite's view of the box. Include this
+// header before any other that brings in windows.h.
 #include <windows.h>
-// windows.h names MessageBoxW so; here MessageBox is the suite's view of the box.
 #undef MessageBox
+
+#include "behaviour/driver.h"
 
 #include <memory>
 

@@ -200,9 +200,14 @@ int Win32Form::fontPixels(const ControlSpec& row) const {
 void Win32Form::applyDpi(int dpi) {
     // The old fonts stay alive until every control has its new one.
     std::unique_ptr<FontCache> previous = std::exchange(fonts_, std::make_unique<FontCache>());
-    const FontSpec formFont = fontOf(layout_.front());
-    HFONT measured = fonts_->get(formFont, scaledFontHeight(formFont.height, dpi));
-    scale_ = LayoutScale{dpi, measureTextHeight(measured)};
+    // The layout's own pixels hold at 96 dpi whatever the form font measures; on a screen of
+    // another dpi, the height of "0" in the scaled form font decides.
+    scale_ = LayoutScale{dpi, designTextHeight};
+    if (dpi != designDpi) {
+        const FontSpec formFont = fontOf(layout_.front());
+        scale_.textHeight =
+            measureTextHeight(fonts_->get(formFont, scaledFontHeight(formFont.height, dpi)));
+    }
     applyFonts();
     updateScrollBars();
 }
@@ -244,28 +249,36 @@ void Win32Form::updateScrollBars() {
         return;
     updatingScrollBars_ = true;
     const SIZE extent = contentExtent();
-    // Showing one bar narrows the client area, which may call for the other: settle it.
-    for (int pass = 0; pass < 3; ++pass) {
-        RECT before{};
-        GetClientRect(window_, &before);
-        for (const auto& [bar, reach, page] : {std::tuple{SB_HORZ, extent.cx, before.right},
-                                               std::tuple{SB_VERT, extent.cy, before.bottom}}) {
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_POS;
-            GetScrollInfo(window_, bar, &info);
-            const int maxPosition = std::max(0, static_cast<int>(reach - page));
-            info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-            info.nMin = 0;
-            info.nMax = static_cast<int>(reach) - 1;
-            info.nPage = static_cast<UINT>(std::max(0L, page));
-            info.nPos = std::clamp(info.nPos, 0, maxPosition);
-            SetScrollInfo(window_, bar, &info, TRUE);
-        }
-        RECT after{};
-        GetClientRect(window_, &after);
-        if (EqualRect(&before, &after))
-            break;
+    // The client area as it would be without bars; a bar that comes takes room from the other
+    // direction, which may call for the other bar too.
+    const LONG style = GetWindowLongW(window_, GWL_STYLE);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int width = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
+    const int height = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
+    bool horizontal = extent.cx > width;
+    bool vertical = extent.cy > height;
+    vertical = vertical || (horizontal && extent.cy > height - barHeight);
+    horizontal = horizontal || (vertical && extent.cx > width - barWidth);
+    const int pageWidth = width - (vertical ? barWidth : 0);
+    const int pageHeight = height - (horizontal ? barHeight : 0);
+
+    for (const auto& [bar, reach, page] :
+         {std::tuple{SB_HORZ, static_cast<int>(extent.cx), pageWidth},
+          std::tuple{SB_VERT, static_cast<int>(extent.cy), pageHeight}}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        GetScrollInfo(window_, bar, &info);
+        // A page as large as the reach hides the bar.
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 0;
+        info.nMax = reach - 1;
+        info.nPage = static_cast<UINT>(std::max(0, page));
+        info.nPos = std::clamp(info.nPos, 0, std::max(0, reach - page));
+        SetScrollInfo(window_, bar, &info, TRUE);
     }
     scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
     updatingScrollBars_ = false;

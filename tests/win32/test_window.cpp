@@ -1,0 +1,268 @@
+// What only the real window shows: its frame and place, the places and fonts of its controls,
+// the scroll bars, the message box's look, and closing it while the number races.
+#include "win32_driver.h"
+
+#include "forms/f_kalmiseno.h"
+#include "forms/f_kalmiseno_layout.h"
+#include "ui/app_title.h"
+#include "ui/font_substitutes.h"
+#include "ui/win32/native_control.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/win32_application.h"
+#include "ui/win32/win32_controls.h"
+#include "ui/win32/win32_form.h"
+#include "ui/win32/window_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using behaviour::Key;
+using ui::ControlKind;
+using ui::ControlSpec;
+
+constexpr int outerWidth = 645;
+constexpr int outerHeight = 444;
+
+class Window : public ::testing::Test {
+protected:
+    behaviour::Win32Driver driver;
+    HWND form = driver.window().window();
+
+    // A control's rectangle in its parent's client coordinates; a spin box with its arrows.
+    ui::Rect placeOf(const ControlSpec& row) const {
+        HWND window = driver.hwnd(row.name);
+        RECT box{};
+        GetWindowRect(window, &box);
+        if (row.kind == ControlKind::SpinEdit) {
+            RECT arrows{};
+            GetWindowRect(
+                dynamic_cast<ui::win32::Win32SpinEdit&>(*driver.window().native(row.name)).arrows(),
+                &arrows);
+            UnionRect(&box, &box, &arrows);
+        }
+        MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&box), 2);
+        return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+    }
+    bool hasScrollBar(LONG bar) const { return (GetWindowLongW(form, GWL_STYLE) & bar) != 0; }
+    SIZE clientSize() const {
+        RECT client{};
+        GetClientRect(form, &client);
+        return {client.right, client.bottom};
+    }
+};
+
+// The rows of the layout that are controls on the screen with a place of their own.
+std::vector<const ControlSpec*> placedControls() {
+    std::vector<const ControlSpec*> rows;
+    for (const ControlSpec& row : forms::losujLayout()) {
+        if (row.kind != ControlKind::Form && row.kind != ControlKind::Timer &&
+            row.kind != ControlKind::TabSheet)
+            rows.push_back(&row);
+    }
+    return rows;
+}
+
+BYTE expectedCharset(ui::Charset charset) {
+    switch (charset) {
+    case ui::Charset::Ansi:
+        return ANSI_CHARSET;
+    case ui::Charset::EastEurope:
+        return EASTEUROPE_CHARSET;
+    case ui::Charset::Default:
+        break;
+    }
+    return DEFAULT_CHARSET;
+}
+
+TEST_F(Window, OpensCentredOnTheWholeDesktopWithItsFrameAndNoMaximiseBox) {
+    RECT frame{};
+    GetWindowRect(form, &frame);
+    EXPECT_EQ(frame.right - frame.left, outerWidth);
+    EXPECT_EQ(frame.bottom - frame.top, outerHeight);
+    EXPECT_EQ(frame.left, GetSystemMetrics(SM_XVIRTUALSCREEN) +
+                              (GetSystemMetrics(SM_CXVIRTUALSCREEN) - outerWidth) / 2);
+    EXPECT_EQ(frame.top, GetSystemMetrics(SM_YVIRTUALSCREEN) +
+                             (GetSystemMetrics(SM_CYVIRTUALSCREEN) - outerHeight) / 2);
+    EXPECT_EQ(ui::win32::windowText(form), "Kalmiseno");
+
+    const LONG style = GetWindowLongW(form, GWL_STYLE);
+    EXPECT_TRUE(style & WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU) << "a close button";
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_TRUE(style & WS_THICKFRAME) << "a sizeable frame";
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(hasScrollBar(WS_HSCROLL) || hasScrollBar(WS_VSCROLL)) << "everything fits";
+    EXPECT_EQ(GetClassLongPtrW(form, GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+
+    SendMessageW(form, WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
+    driver.pump();
+    EXPECT_FALSE(IsZoomed(form)) << "a double click on the caption does not maximise";
+}
+
+TEST_F(Window, EveryControlSitsWhereTheLayoutPutsIt) {
+    ASSERT_EQ(driver.window().scale().textHeight, ui::designTextHeight)
+        << "the layout's own pixels apply only where the form font's \"0\" is 13 high";
+    for (const ControlSpec* row : placedControls())
+        EXPECT_EQ(placeOf(*row), row->rect) << row->name;
+}
+
+TEST_F(Window, EveryControlHasItsFontWithTheLayoutsHeightAndCharacterSet) {
+    const ui::FontSpec formFont = *forms::losujLayout().front().font;
+    HDC dc = GetDC(nullptr);
+    for (const ControlSpec* row : placedControls()) {
+        if (row->kind == ControlKind::PageControl)
+            continue;
+        // A control without a font of its own has the form's (no page font is used).
+        const ui::FontSpec want = row->font.value_or(formFont);
+        auto* font =
+            reinterpret_cast<HFONT>(SendMessageW(driver.hwnd(row->name), WM_GETFONT, 0, 0));
+        ASSERT_NE(font, nullptr) << row->name;
+        LOGFONTW created{};
+        GetObjectW(font, sizeof created, &created);
+        EXPECT_EQ(created.lfHeight, -want.height) << row->name;
+        EXPECT_EQ(created.lfWeight, want.bold ? FW_BOLD : FW_NORMAL) << row->name;
+        EXPECT_EQ(created.lfItalic != 0, want.italic) << row->name;
+        EXPECT_EQ(created.lfCharSet, expectedCharset(want.charset)) << row->name;
+
+        // The face is the layout's or one of its substitutes, and the system really has it.
+        const std::string face = ui::win32::narrow(created.lfFaceName);
+        const auto candidates = ui::fontCandidates(want.face);
+        EXPECT_NE(std::find(candidates.begin(), candidates.end(), face), candidates.end())
+            << row->name << ": " << face;
+        HGDIOBJ previous = SelectObject(dc, font);
+        wchar_t resolved[LF_FACESIZE]{};
+        GetTextFaceW(dc, LF_FACESIZE, resolved);
+        SelectObject(dc, previous);
+        EXPECT_EQ(ui::win32::narrow(resolved), face) << row->name;
+    }
+    ReleaseDC(nullptr, dc);
+}
+
+TEST_F(Window, ScrollBarsComeOnlyWhenTheWindowIsSmallerThanItsContents) {
+    const SIZE full = clientSize();
+    const int frameWidth = outerWidth - full.cx;
+    const int frameHeight = outerHeight - full.cy;
+    struct Case {
+        const char* what;
+        int width, height; // outer
+        bool horizontal, vertical;
+    };
+    const std::vector<Case> cases{
+        {"narrower", 500, 600, true, false},
+        {"lower", 900, 300, false, true},
+        {"both", 400, 250, true, true},
+        {"larger", 1000, 700, false, false},
+        {"as designed", outerWidth, outerHeight, false, false},
+        // The contents reach 617 wide and, with Back and Next, 409 high.
+        {"a pixel too low", 800, 408 + frameHeight, false, true},
+        {"a pixel too narrow", 616 + frameWidth, 600, true, false},
+        {"exactly", 617 + frameWidth, 409 + frameHeight, false, false},
+    };
+    for (const auto& c : cases) {
+        driver.resizeWindow(c.width, c.height);
+        EXPECT_EQ(hasScrollBar(WS_HSCROLL), c.horizontal) << c.what;
+        EXPECT_EQ(hasScrollBar(WS_VSCROLL), c.vertical) << c.what;
+        EXPECT_EQ(placeOf(forms::losujLayout()[3]), forms::losujLayout()[3].rect)
+            << c.what << ": the controls stay where they are";
+    }
+
+    // Scrolled to the end, the lowest control's foot meets the client area's.
+    driver.resizeWindow(400, 250);
+    SendMessageW(form, WM_VSCROLL, SB_BOTTOM, 0);
+    RECT next{};
+    GetWindowRect(driver.hwnd("Button2"), &next);
+    MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&next), 2);
+    EXPECT_EQ(next.bottom, clientSize().cy);
+}
+
+TEST_F(Window, TheDrawPageNeedsLessHeightWhileBackAndNextAreHidden) {
+    const SIZE full = clientSize();
+    // 395 pixels of client height: above the page area's 377, below the buttons' 409.
+    driver.resizeWindow(outerWidth, outerHeight - full.cy + 395);
+    EXPECT_TRUE(hasScrollBar(WS_VSCROLL)) << "the intro page, with Back and Next";
+    driver.pressAlt('a'); // Next lies below the client area's foot: its accelerator reaches it
+    driver.pressAlt('a');
+    EXPECT_FALSE(hasScrollBar(WS_VSCROLL)) << "the draw page, Back and Next hidden";
+    for (int press = 0; press < 6; ++press) {
+        driver.click("Button3");
+        driver.tick();
+    }
+    EXPECT_TRUE(hasScrollBar(WS_VSCROLL)) << "Back and Next are back after the draw";
+}
+
+TEST_F(Window, TheMessageBoxHasNoIconOneOkButtonAndTheProgramsTitle) {
+    driver.click("Button2");
+    bool checked = false;
+    driver.onMessageBox([&](behaviour::MessageBox& shown) {
+        checked = true;
+        HWND box = GetActiveWindow();
+        EXPECT_EQ(GetWindow(box, GW_OWNER), form) << "modal to the main window";
+        EXPECT_FALSE(IsWindowEnabled(form));
+        int buttons = 0;
+        for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(child))
+                continue;
+            wchar_t className[16]{};
+            GetClassNameW(child, className, 16);
+            const LONG style = GetWindowLongW(child, GWL_STYLE);
+            if (lstrcmpiW(className, L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
+                EXPECT_EQ(SendMessageW(child, STM_GETICON, 0, 0), 0) << "no icon";
+            }
+            if (lstrcmpiW(className, L"Button") == 0) {
+                ++buttons;
+                EXPECT_EQ(GetDlgCtrlID(child), IDOK);
+                EXPECT_EQ(ui::win32::windowText(child), "OK");
+            }
+        }
+        EXPECT_EQ(buttons, 1);
+        wchar_t path[MAX_PATH]{};
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        EXPECT_EQ(shown.title(), ui::applicationTitle(ui::win32::narrow(path)))
+            << "the application title, not the window's caption";
+        shown.press(Key::Enter);
+    });
+    driver.click("Button2");
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(driver.focused(), "Button3") << "the focus is back on Draw";
+}
+
+TEST_F(Window, ClosingTheWindowWhileTheNumberRacesEndsTheRunWithoutAQuestion) {
+    driver.click("Button2");
+    driver.click("Button2");
+    driver.click("Button3");
+    driver.tick();
+    ASSERT_TRUE(driver.tickerRunning());
+    const int boxes = driver.messageBoxesShown();
+
+    // The close button, the system menu and Alt+F4 all send SC_CLOSE.
+    PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ui::win32::Win32Application application;
+    EXPECT_EQ(application.run(driver.window()), 0) << "the message loop ends";
+    EXPECT_FALSE(IsWindow(form));
+    EXPECT_EQ(driver.messageBoxesShown(), boxes) << "nothing is asked";
+}
+
+// Run by ctest as a renamed copy of this program (see CMakeLists.txt): the message box's title
+// follows the file name.
+TEST(RenamedProgram, TheMessageBoxIsTitledAfterTheExecutablesFileName) {
+    const char* expected = std::getenv("KALMISENO_EXPECTED_TITLE");
+    if (expected == nullptr)
+        GTEST_SKIP() << "runs only as a renamed copy";
+    behaviour::Win32Driver driver;
+    std::string title;
+    driver.onMessageBox([&](behaviour::MessageBox& box) {
+        title = box.title();
+        box.press(Key::Enter);
+    });
+    driver.click("Button2");
+    driver.click("Button2");
+    EXPECT_EQ(title, expected);
+}
+
+} // namespace
