@@ -33,17 +33,24 @@ void MainWindow::showCentred() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QScrollArea::showEvent(event);
-    if (!framed_) {
-        framed_ = true;
-        // A window manager adds its frame after the window is mapped.
+    if (!shownOnce_) {
+        shownOnce_ = true;
         QTimer::singleShot(0, this, &MainWindow::fitOuterSize);
     }
 }
 
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QScrollArea::moveEvent(event);
+    if (shownOnce_ && !frameFitted_)
+        fitOuterSize();
+}
+
+// Once: later changes of size are the user's.
 void MainWindow::fitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame == QSize(0, 0))
-        return; // no frame (no window manager, or the offscreen platform): nothing to take off
+    if (frameFitted_ || frame == QSize(0, 0))
+        return; // no frame (yet): the whole outer size is client area
+    frameFitted_ = true;
     resize(outerSize_ - frame);
     centre();
 }

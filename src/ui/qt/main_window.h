@@ -21,6 +21,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A window manager reports its frame when it places the window, after the window shows.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void fitOuterSize();
@@ -28,7 +30,8 @@ private:
 
     ClientArea* clientArea_;
     QSize outerSize_;
-    bool framed_ = false;
+    bool shownOnce_ = false;
+    bool frameFitted_ = false;
 };
 
 } // namespace ui::qt
