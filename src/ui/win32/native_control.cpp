@@ -24,10 +24,10 @@ void NativeControl::attach(HWND window) {
 HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
                                  DWORD style) {
     const std::wstring caption = widen(text);
-    HWND window =
-        CreateWindowExW(exStyle, windowClass, caption.c_str(), style | WS_CHILD, 0, 0, 0, 0,
-                        form_.parentWindowOf(row_), reinterpret_cast<HMENU>(form_.controlId(row_)),
-                        GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(
+        exStyle, windowClass, caption.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+        form_.parentWindowOf(row_), reinterpret_cast<HMENU>(form_.controlId(row_)),
+        GetModuleHandleW(nullptr), nullptr);
     attach(window);
     return window;
 }
