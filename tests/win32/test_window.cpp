@@ -6,6 +6,7 @@
 #include "forms/f_kalmiseno_layout.h"
 #include "ui/app_title.h"
 #include "ui/font_substitutes.h"
+#include "ui/layout_scale.h"
 #include "ui/win32/native_control.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_application.h"
@@ -193,6 +194,46 @@ TEST_F(Window, TheDrawPageNeedsLessHeightWhileBackAndNextAreHidden) {
         driver.tick();
     }
     EXPECT_TRUE(hasScrollBar(WS_VSCROLL)) << "Back and Next are back after the draw";
+}
+
+TEST_F(Window, OnAScreenOfAnotherDpiTheContentsScaleButTheWindowKeepsItsSize) {
+    constexpr int dpi = 144;
+    RECT frame{};
+    GetWindowRect(form, &frame);
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+    driver.pump();
+
+    // The form font grows with the dpi (11 pixels at 96 become 17); the height of its "0"
+    // then sets the factor for everything inside the window.
+    auto* formFont =
+        reinterpret_cast<HFONT>(SendMessageW(driver.hwnd("Button2"), WM_GETFONT, 0, 0));
+    LOGFONTW created{};
+    GetObjectW(formFont, sizeof created, &created);
+    EXPECT_EQ(created.lfHeight, -17);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, formFont);
+    SIZE zero{};
+    GetTextExtentPoint32W(dc, L"0", 1, &zero);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    ASSERT_NE(zero.cy, ui::designTextHeight);
+    const auto scaled = [&](int value) { return ui::mulDiv(value, zero.cy, ui::designTextHeight); };
+
+    for (const ControlSpec* row : placedControls()) {
+        const ui::Rect& r = row->rect;
+        EXPECT_EQ(placeOf(*row),
+                  (ui::Rect{scaled(r.left), scaled(r.top), scaled(r.width), scaled(r.height)}))
+            << row->name;
+    }
+    auto* big = reinterpret_cast<HFONT>(SendMessageW(driver.hwnd("Label2"), WM_GETFONT, 0, 0));
+    GetObjectW(big, sizeof created, &created);
+    EXPECT_EQ(created.lfHeight, -scaled(80));
+
+    GetWindowRect(form, &frame);
+    EXPECT_EQ(frame.right - frame.left, outerWidth) << "the window keeps its outer size";
+    EXPECT_EQ(frame.bottom - frame.top, outerHeight);
+    EXPECT_TRUE(hasScrollBar(WS_HSCROLL) && hasScrollBar(WS_VSCROLL))
+        << "the contents that no longer fit are reached through the scroll bars";
 }
 
 TEST_F(Window, TheMessageBoxHasNoIconOneOkButtonAndTheProgramsTitle) {
