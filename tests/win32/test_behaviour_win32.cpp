@@ -1,7 +1,11 @@
-// The behaviour suite on real Win32 controls, driven through real input messages.
-#include "behaviour/behaviour_suite.h"
+// The behaviour suite and the bad-input table on real Win32 controls, driven through real
+// input messages.
 #include "win32_driver.h"
+
+#include "behaviour/bad_input_suite.h"
+#include "behaviour/behaviour_suite.h"
 
 namespace behaviour {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, Behaviour, Win32DriverFactory);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, BadInput, Win32DriverFactory);
+} // namespace behaviour

@@ -277,6 +277,32 @@ void Win32Driver::type(std::string_view utf8) {
     }
 }
 
+void Win32Driver::paste(std::string_view utf8) {
+    // The text goes onto the clipboard; Ctrl+V asks the focused box for it.
+    const std::wstring text = ui::win32::widen(utf8);
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* characters = static_cast<wchar_t*>(GlobalLock(data));
+    text.copy(characters, text.size());
+    characters[text.size()] = L'\0';
+    GlobalUnlock(data);
+    ASSERT_TRUE(OpenClipboard(window_->window()));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    constexpr UINT letter = 'V';
+    PostMessageW(keyboardTarget(), WM_KEYDOWN, letter, keyData(letter, false, false));
+    pump();
+    PostMessageW(keyboardTarget(), WM_KEYUP, letter, keyData(letter, false, true));
+    pump();
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+}
+
 void Win32Driver::resizeWindow(int width, int height) {
     SetWindowPos(window_->window(), nullptr, 0, 0, width, height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -1,6 +1,7 @@
 #include "ui/win32/win32_controls.h"
 
 #include "ui/spin_value.h"
+#include "ui/win32/pasted_text.h"
 #include "ui/win32/win32_form.h"
 #include "ui/win32/window_text.h"
 
@@ -13,6 +14,7 @@ namespace ui::win32 {
 namespace {
 constexpr int spinArrowsWidth = 16; // at 96 dpi
 constexpr UINT_PTR spinFilterId = 1;
+constexpr UINT_PTR pasteFilterId = 2;
 
 DWORD initialState(const ControlSpec& row) {
     return (row.visible ? WS_VISIBLE : 0U) | (row.enabled ? 0U : WS_DISABLED);
@@ -100,6 +102,20 @@ Win32Edit::Win32Edit(const ControlSpec& row, Win32Form& form) : Native(row, form
                              ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row));
     if (row.maxLength > 0)
         SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(row.maxLength), 0);
+    SetWindowSubclass(edit, filterPaste, pasteFilterId, 0);
+}
+
+Win32Edit::~Win32Edit() {
+    RemoveWindowSubclass(hwnd(), filterPaste, pasteFilterId);
+}
+
+LRESULT CALLBACK Win32Edit::filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+    if (message == WM_PASTE) {
+        pasteFirstLine(window); // one line of a name or a town
+        return 0;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 std::string Win32Edit::text() const {
@@ -180,6 +196,10 @@ void Win32SpinEdit::normalize() {
 
 LRESULT CALLBACK Win32SpinEdit::filterTyping(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+    if (message == WM_PASTE) {
+        pasteFirstLine(window, spinAcceptsChar);
+        return 0;
+    }
     if (message == WM_CHAR && wParam >= 0x20 && !spinAcceptsChar(static_cast<char32_t>(wParam))) {
         MessageBeep(MB_OK);
         return 0; // an amount takes digits, signs and separators only

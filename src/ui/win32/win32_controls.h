@@ -33,9 +33,14 @@ public:
 class Win32Edit final : public Native<ui::Edit> {
 public:
     Win32Edit(const ControlSpec& row, Win32Form& form);
+    ~Win32Edit() override;
     std::string text() const override;
     void setText(std::string_view text) override;
     HBRUSH onControlColor(HDC /*dc*/) override { return nullptr; }
+
+private:
+    static LRESULT CALLBACK filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR data);
 };
 
 class Win32SpinEdit final : public Native<ui::SpinEdit> {
