@@ -14,7 +14,8 @@ void setStartTimerFunction(StartTimerFunction start) {
 }
 
 Win32Timer::Win32Timer(const ControlSpec& row, Win32Form& form)
-    : Timer(row), form_(form), id_(static_cast<UINT_PTR>(form.controlId(row))) {
+    : Timer(row), form_(form), owner_(form.window()),
+      id_(static_cast<UINT_PTR>(form.controlId(row))) {
     if (row.enabled)
         (void)setEnabled(true);
 }
@@ -27,12 +28,12 @@ bool Win32Timer::setEnabled(bool enabled) {
     if (enabled == enabled_)
         return true;
     if (!enabled) {
-        KillTimer(form_.window(), id_);
+        KillTimer(owner_, id_);
         enabled_ = false;
         return true;
     }
     const UINT interval = static_cast<UINT>(spec().interval);
-    if (startTimer(form_.window(), id_, interval, nullptr) == 0) {
+    if (startTimer(owner_, id_, interval, nullptr) == 0) {
         form_.showError(noTimerLeftMessage);
         return false;
     }

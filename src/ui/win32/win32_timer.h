@@ -27,6 +27,7 @@ public:
 
 private:
     Win32Form& form_;
+    HWND owner_; // kept: the timer may outlive the form's own part when the form is destroyed
     UINT_PTR id_;
     bool enabled_ = false;
 };
