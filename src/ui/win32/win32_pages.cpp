@@ -2,6 +2,9 @@
 
 #include "ui/win32/win32_form.h"
 
+#include <uxtheme.h>
+#include <vssym32.h>
+
 namespace ui::win32 {
 
 namespace {
@@ -103,7 +106,13 @@ LRESULT Win32PageControl::handleMessage(HWND window, UINT message, WPARAM wParam
         HDC dc = BeginPaint(window, &paint);
         RECT frame{};
         GetClientRect(window, &frame);
-        DrawEdge(dc, &frame, EDGE_RAISED, BF_RECT);
+        // The frame of a tab control's page area: the visual style's when one is active.
+        if (HTHEME theme = OpenThemeData(window, L"TAB")) {
+            DrawThemeBackground(theme, dc, TABP_PANE, 0, &frame, nullptr);
+            CloseThemeData(theme);
+        } else {
+            DrawEdge(dc, &frame, EDGE_RAISED, BF_RECT);
+        }
         EndPaint(window, &paint);
         return 0;
     }
