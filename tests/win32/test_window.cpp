@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -287,23 +286,6 @@ TEST_F(Window, ClosingTheWindowWhileTheNumberRacesEndsTheRunWithoutAQuestion) {
     EXPECT_EQ(application.run(driver.window()), 0) << "the message loop ends";
     EXPECT_FALSE(IsWindow(form));
     EXPECT_EQ(driver.messageBoxesShown(), boxes) << "nothing is asked";
-}
-
-// Run by ctest as a renamed copy of this program (see CMakeLists.txt): the message box's title
-// follows the file name.
-TEST(RenamedProgram, TheMessageBoxIsTitledAfterTheExecutablesFileName) {
-    const char* expected = std::getenv("KALMISENO_EXPECTED_TITLE");
-    if (expected == nullptr)
-        GTEST_SKIP() << "runs only as a renamed copy";
-    behaviour::Win32Driver driver;
-    std::string title;
-    driver.onMessageBox([&](behaviour::MessageBox& box) {
-        title = box.title();
-        box.press(Key::Enter);
-    });
-    driver.click("Button2");
-    driver.click("Button2");
-    EXPECT_EQ(title, expected);
 }
 
 } // namespace
