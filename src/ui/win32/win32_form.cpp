@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cwctype>
-#include <tuple>
 #include <utility>
 
 namespace ui::win32 {
@@ -19,7 +17,6 @@ namespace {
 constexpr wchar_t formClass[] = L"KalmisenoForm";
 // Control ids start above IDOK and IDCANCEL, which the dialog keys send for Enter and Esc.
 constexpr int firstControlId = 100;
-constexpr int scrollLine = 16; // pixels at 96 dpi
 constexpr DWORD formStyle = (WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX) | WS_CLIPCHILDREN;
 
 int dpiOf(HWND window) {
@@ -34,11 +31,6 @@ int dpiOf(HWND window) {
     const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
     ReleaseDC(nullptr, dc);
     return dpi;
-}
-
-bool takesFocus(ControlKind kind) {
-    return kind == ControlKind::Button || kind == ControlKind::Edit ||
-           kind == ControlKind::SpinEdit;
 }
 } // namespace
 
@@ -226,208 +218,6 @@ void Win32Form::placeControls() {
             control->place(scale_, onForm ? scrollOffset_ : POINT{});
         }
     }
-}
-
-// --- Scrolling
-
-SIZE Win32Form::contentExtent() const {
-    SIZE extent{};
-    for (const auto& component : components()) {
-        auto* control = dynamic_cast<NativeControl*>(component.get());
-        if (control == nullptr || !control->row().parent.empty() ||
-            (GetWindowLongW(control->hwnd(), GWL_STYLE) & WS_VISIBLE) == 0)
-            continue;
-        const Rect& r = control->row().rect;
-        extent.cx = std::max(extent.cx, static_cast<LONG>(scale_.value(r.left + r.width)));
-        extent.cy = std::max(extent.cy, static_cast<LONG>(scale_.value(r.top + r.height)));
-    }
-    return extent;
-}
-
-void Win32Form::updateScrollBars() {
-    if (updatingScrollBars_)
-        return;
-    updatingScrollBars_ = true;
-    const SIZE extent = contentExtent();
-    // The client area as it would be without bars; a bar that comes takes room from the other
-    // direction, which may call for the other bar too.
-    const LONG style = GetWindowLongW(window_, GWL_STYLE);
-    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
-    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
-    RECT client{};
-    GetClientRect(window_, &client);
-    const int width = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
-    const int height = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
-    bool horizontal = extent.cx > width;
-    bool vertical = extent.cy > height;
-    vertical = vertical || (horizontal && extent.cy > height - barHeight);
-    horizontal = horizontal || (vertical && extent.cx > width - barWidth);
-    const int pageWidth = width - (vertical ? barWidth : 0);
-    const int pageHeight = height - (horizontal ? barHeight : 0);
-
-    for (const auto& [bar, reach, page] :
-         {std::tuple{SB_HORZ, static_cast<int>(extent.cx), pageWidth},
-          std::tuple{SB_VERT, static_cast<int>(extent.cy), pageHeight}}) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_POS;
-        GetScrollInfo(window_, bar, &info);
-        // A page as large as the reach hides the bar.
-        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-        info.nMin = 0;
-        info.nMax = reach - 1;
-        info.nPage = static_cast<UINT>(std::max(0, page));
-        info.nPos = std::clamp(info.nPos, 0, std::max(0, reach - page));
-        SetScrollInfo(window_, bar, &info, TRUE);
-    }
-    scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
-    updatingScrollBars_ = false;
-    placeControls();
-}
-
-void Win32Form::scroll(int bar, WORD request) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(window_, bar, &info);
-    const int line = scale_.value(scrollLine);
-    const int page = static_cast<int>(info.nPage);
-    int position = info.nPos;
-    switch (request) {
-    case SB_LINEUP:
-        position -= line;
-        break;
-    case SB_LINEDOWN:
-        position += line;
-        break;
-    case SB_PAGEUP:
-        position -= page;
-        break;
-    case SB_PAGEDOWN:
-        position += page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        position = info.nTrackPos;
-        break;
-    case SB_TOP:
-        position = info.nMin;
-        break;
-    case SB_BOTTOM:
-        position = info.nMax;
-        break;
-    default:
-        return;
-    }
-    info.fMask = SIF_POS;
-    info.nPos = std::clamp(position, 0, std::max(0, info.nMax - page + 1));
-    SetScrollInfo(window_, bar, &info, TRUE);
-    scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
-    placeControls();
-}
-
-void Win32Form::childVisibilityChanged(const ControlSpec& row) {
-    if (row.parent.empty())
-        updateScrollBars(); // Back and Next reach lower than the page area
-}
-
-// --- Focus and keyboard
-
-bool Win32Form::shownInForm(HWND window) const {
-    for (HWND at = window; at != nullptr && at != window_; at = GetParent(at)) {
-        if ((GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE) == 0)
-            return false;
-    }
-    return true;
-}
-
-std::vector<Control*> Win32Form::keyboardOrder() const {
-    std::vector<Control*> order;
-    // Children of one parent by tab order; a page control stands for its page shown.
-    const auto appendChildren = [&](auto&& self, std::string_view parent) -> void {
-        std::vector<NativeControl*> children;
-        for (const auto& component : components()) {
-            auto* control = dynamic_cast<NativeControl*>(component.get());
-            if (control != nullptr && control->row().tabOrder >= 0 &&
-                control->row().parent == parent)
-                children.push_back(control);
-        }
-        std::stable_sort(children.begin(), children.end(),
-                         [](auto* a, auto* b) { return a->row().tabOrder < b->row().tabOrder; });
-        for (NativeControl* child : children) {
-            if (auto* pages = dynamic_cast<PageControl*>(&child->control())) {
-                self(self, pages->activePage().name());
-                continue;
-            }
-            if (takesFocus(child->row().kind) && shownInForm(child->hwnd()) &&
-                IsWindowEnabled(child->hwnd()))
-                order.push_back(&child->control());
-        }
-    };
-    appendChildren(appendChildren, std::string_view{});
-    return order;
-}
-
-void Win32Form::passFocusOn() {
-    const auto order = keyboardOrder();
-    setActiveControl(order.empty() ? nullptr : order.front());
-}
-
-void Win32Form::setActiveControl(Control* control) {
-    auto* native = dynamic_cast<NativeControl*>(control);
-    if (native == nullptr) {
-        SetFocus(window_); // the window keeps the keyboard, no control has it
-        return;
-    }
-    SetFocus(native->hwnd());
-    const ControlKind kind = native->row().kind;
-    if (kind == ControlKind::Edit || kind == ControlKind::SpinEdit)
-        SendMessageW(native->hwnd(), EM_SETSEL, 0, -1); // typing replaces the whole text
-}
-
-Control* Win32Form::activeControl() const {
-    NativeControl* native = NativeControl::fromWindow(GetFocus());
-    return native != nullptr ? &native->control() : nullptr;
-}
-
-bool Win32Form::translateDialogMessage(MSG& message) {
-    if (!IsWindow(window_))
-        return false;
-    const bool ours = message.hwnd == window_ || IsChild(window_, message.hwnd);
-    // Alt with a letter: only a shown and enabled button's accelerator; never the system menu's.
-    if (ours && message.message == WM_SYSCHAR && message.wParam != L' ') {
-        pressAccelerator(static_cast<wchar_t>(message.wParam));
-        return true;
-    }
-    return IsDialogMessageW(window_, &message) != FALSE;
-}
-
-void Win32Form::pressAccelerator(wchar_t letter) {
-    const auto wanted = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(letter)));
-    for (const auto& component : components()) {
-        auto* button = dynamic_cast<Win32Button*>(component.get());
-        if (button != nullptr && button->accelerator() == wanted &&
-            IsWindowVisible(button->hwnd()) && IsWindowEnabled(button->hwnd())) {
-            SendMessageW(button->hwnd(), BM_CLICK, 0, 0);
-            return;
-        }
-    }
-    MessageBeep(MB_OK);
-}
-
-void Win32Form::onActivate(bool active) {
-    // As a dialog does: the focus comes back to the control that had it.
-    if (!active) {
-        HWND focus = GetFocus();
-        focusWhileInactive_ = focus != nullptr && IsChild(window_, focus) ? focus : nullptr;
-        return;
-    }
-    HWND restore = focusWhileInactive_;
-    if (restore != nullptr && IsWindow(restore) && IsChild(window_, restore) &&
-        IsWindowVisible(restore) && IsWindowEnabled(restore))
-        SetFocus(restore);
-    else
-        SetFocus(window_);
 }
 
 // --- Message boxes

@@ -1,0 +1,115 @@
+// The form's focus and keyboard rules, as a dialog keeps them.
+#include "ui/win32/native_control.h"
+#include "ui/win32/win32_controls.h"
+#include "ui/win32/win32_form.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace ui::win32 {
+
+namespace {
+bool takesFocus(ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::Edit ||
+           kind == ControlKind::SpinEdit;
+}
+} // namespace
+
+bool Win32Form::shownInForm(HWND window) const {
+    for (HWND at = window; at != nullptr && at != window_; at = GetParent(at)) {
+        if ((GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE) == 0)
+            return false;
+    }
+    return true;
+}
+
+std::vector<Control*> Win32Form::keyboardOrder() const {
+    std::vector<Control*> order;
+    // Children of one parent by tab order; a page control stands for its page shown.
+    const auto appendChildren = [&](auto&& self, std::string_view parent) -> void {
+        std::vector<NativeControl*> children;
+        for (const auto& component : components()) {
+            auto* control = dynamic_cast<NativeControl*>(component.get());
+            if (control != nullptr && control->row().tabOrder >= 0 &&
+                control->row().parent == parent)
+                children.push_back(control);
+        }
+        std::stable_sort(children.begin(), children.end(),
+                         [](auto* a, auto* b) { return a->row().tabOrder < b->row().tabOrder; });
+        for (NativeControl* child : children) {
+            if (auto* pages = dynamic_cast<PageControl*>(&child->control())) {
+                self(self, pages->activePage().name());
+                continue;
+            }
+            if (takesFocus(child->row().kind) && shownInForm(child->hwnd()) &&
+                IsWindowEnabled(child->hwnd()))
+                order.push_back(&child->control());
+        }
+    };
+    appendChildren(appendChildren, std::string_view{});
+    return order;
+}
+
+void Win32Form::passFocusOn() {
+    const auto order = keyboardOrder();
+    setActiveControl(order.empty() ? nullptr : order.front());
+}
+
+void Win32Form::setActiveControl(Control* control) {
+    auto* native = dynamic_cast<NativeControl*>(control);
+    if (native == nullptr) {
+        SetFocus(window_); // the window keeps the keyboard, no control has it
+        return;
+    }
+    SetFocus(native->hwnd());
+    const ControlKind kind = native->row().kind;
+    if (kind == ControlKind::Edit || kind == ControlKind::SpinEdit)
+        SendMessageW(native->hwnd(), EM_SETSEL, 0, -1); // typing replaces the whole text
+}
+
+Control* Win32Form::activeControl() const {
+    NativeControl* native = NativeControl::fromWindow(GetFocus());
+    return native != nullptr ? &native->control() : nullptr;
+}
+
+bool Win32Form::translateDialogMessage(MSG& message) {
+    if (!IsWindow(window_))
+        return false;
+    const bool ours = message.hwnd == window_ || IsChild(window_, message.hwnd);
+    // Alt with a letter: only a shown and enabled button's accelerator; never the system menu's.
+    if (ours && message.message == WM_SYSCHAR && message.wParam != L' ') {
+        pressAccelerator(static_cast<wchar_t>(message.wParam));
+        return true;
+    }
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+void Win32Form::pressAccelerator(wchar_t letter) {
+    const auto wanted = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(letter)));
+    for (const auto& component : components()) {
+        auto* button = dynamic_cast<Win32Button*>(component.get());
+        if (button != nullptr && button->accelerator() == wanted &&
+            IsWindowVisible(button->hwnd()) && IsWindowEnabled(button->hwnd())) {
+            SendMessageW(button->hwnd(), BM_CLICK, 0, 0);
+            return;
+        }
+    }
+    MessageBeep(MB_OK);
+}
+
+void Win32Form::onActivate(bool active) {
+    // As a dialog does: the focus comes back to the control that had it.
+    if (!active) {
+        HWND focus = GetFocus();
+        focusWhileInactive_ = focus != nullptr && IsChild(window_, focus) ? focus : nullptr;
+        return;
+    }
+    HWND restore = focusWhileInactive_;
+    if (restore != nullptr && IsWindow(restore) && IsChild(window_, restore) &&
+        IsWindowVisible(restore) && IsWindowEnabled(restore))
+        SetFocus(restore);
+    else
+        SetFocus(window_);
+}
+
+} // namespace ui::win32

@@ -1,0 +1,115 @@
+// The form's scrolling: bars when the client area is smaller than the visible controls reach.
+#include "ui/win32/native_control.h"
+#include "ui/win32/win32_form.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace ui::win32 {
+
+namespace {
+constexpr int scrollLine = 16; // pixels at 96 dpi
+}
+
+SIZE Win32Form::contentExtent() const {
+    SIZE extent{};
+    for (const auto& component : components()) {
+        auto* control = dynamic_cast<NativeControl*>(component.get());
+        if (control == nullptr || !control->row().parent.empty() ||
+            (GetWindowLongW(control->hwnd(), GWL_STYLE) & WS_VISIBLE) == 0)
+            continue;
+        const Rect& r = control->row().rect;
+        extent.cx = std::max(extent.cx, static_cast<LONG>(scale_.value(r.left + r.width)));
+        extent.cy = std::max(extent.cy, static_cast<LONG>(scale_.value(r.top + r.height)));
+    }
+    return extent;
+}
+
+void Win32Form::updateScrollBars() {
+    if (updatingScrollBars_)
+        return;
+    updatingScrollBars_ = true;
+    const SIZE extent = contentExtent();
+    // The client area as it would be without bars; a bar that comes takes room from the other
+    // direction, which may call for the other bar too.
+    const LONG style = GetWindowLongW(window_, GWL_STYLE);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int width = client.right + ((style & WS_VSCROLL) != 0 ? barWidth : 0);
+    const int height = client.bottom + ((style & WS_HSCROLL) != 0 ? barHeight : 0);
+    bool horizontal = extent.cx > width;
+    bool vertical = extent.cy > height;
+    vertical = vertical || (horizontal && extent.cy > height - barHeight);
+    horizontal = horizontal || (vertical && extent.cx > width - barWidth);
+    const int pageWidth = width - (vertical ? barWidth : 0);
+    const int pageHeight = height - (horizontal ? barHeight : 0);
+
+    for (const auto& [bar, reach, page] :
+         {std::tuple{SB_HORZ, static_cast<int>(extent.cx), pageWidth},
+          std::tuple{SB_VERT, static_cast<int>(extent.cy), pageHeight}}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        GetScrollInfo(window_, bar, &info);
+        // A page as large as the reach hides the bar.
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = 0;
+        info.nMax = reach - 1;
+        info.nPage = static_cast<UINT>(std::max(0, page));
+        info.nPos = std::clamp(info.nPos, 0, std::max(0, reach - page));
+        SetScrollInfo(window_, bar, &info, TRUE);
+    }
+    scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
+    updatingScrollBars_ = false;
+    placeControls();
+}
+
+void Win32Form::scroll(int bar, WORD request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    const int line = scale_.value(scrollLine);
+    const int page = static_cast<int>(info.nPage);
+    int position = info.nPos;
+    switch (request) {
+    case SB_LINEUP:
+        position -= line;
+        break;
+    case SB_LINEDOWN:
+        position += line;
+        break;
+    case SB_PAGEUP:
+        position -= page;
+        break;
+    case SB_PAGEDOWN:
+        position += page;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = info.nTrackPos;
+        break;
+    case SB_TOP:
+        position = info.nMin;
+        break;
+    case SB_BOTTOM:
+        position = info.nMax;
+        break;
+    default:
+        return;
+    }
+    info.fMask = SIF_POS;
+    info.nPos = std::clamp(position, 0, std::max(0, info.nMax - page + 1));
+    SetScrollInfo(window_, bar, &info, TRUE);
+    scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
+    placeControls();
+}
+
+void Win32Form::childVisibilityChanged(const ControlSpec& row) {
+    if (row.parent.empty())
+        updateScrollBars(); // Back and Next reach lower than the page area
+}
+
+} // namespace ui::win32
