@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -223,6 +224,12 @@ void QtDriver::type(std::string_view utf8) {
         const Qt::Key code = ch == U' ' ? Qt::Key_unknown : keyOfCharacter(ch);
         qtinput::key(keyboardWindow(qt_->window()), code, Qt::NoModifier, text);
     }
+    settle();
+}
+
+void QtDriver::paste(std::string_view utf8) {
+    QGuiApplication::clipboard()->setText(toQString(utf8));
+    qtinput::key(keyboardWindow(qt_->window()), Qt::Key_V, Qt::ControlModifier, QString());
     settle();
 }
 

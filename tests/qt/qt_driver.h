@@ -28,6 +28,8 @@ public:
     void press(Key key) override;
     void pressAlt(char letter) override;
     void type(std::string_view utf8) override;
+    // Through the clipboard and Ctrl+V.
+    void paste(std::string_view utf8) override;
     void resizeWindow(int width, int height) override;
     void tick() override;
     void onMessageBox(std::function<void(MessageBox&)> responder) override;

@@ -1,5 +1,6 @@
 #include "ui/qt/amount_spin_box.h"
 
+#include "ui/qt/line_edit.h"
 #include "ui/qt/qt_text.h"
 #include "ui/spin_value.h"
 
@@ -11,6 +12,10 @@ namespace ui::qt {
 
 AmountSpinBox::AmountSpinBox(int minValue, int maxValue, int increment, QWidget* parent)
     : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue), increment_(increment) {
+    // A paste keeps the characters the box accepts, as typing them one by one would.
+    auto* edit = new LineEdit(this);
+    edit->setCharacterFilter(&spinAcceptsChar);
+    setLineEdit(edit);
     // A step or a focus change rewrites the text; the keyboard tracks no value of its own.
     setKeyboardTracking(false);
 }
@@ -42,7 +47,7 @@ void AmountSpinBox::stepBy(int steps) {
 QValidator::State AmountSpinBox::validate(QString& input, int& /*pos*/) const {
     for (const QChar ch : input) {
         if (!spinAcceptsChar(ch.unicode()))
-            return QValidator::Invalid;
+            return QValidator::Invalid; // a refused key leaves the text as it was
     }
     return QValidator::Acceptable;
 }

@@ -1,14 +1,13 @@
 #include "ui/qt/qt_edit.h"
 
 #include "ui/qt/control_setup.h"
+#include "ui/qt/line_edit.h"
 #include "ui/qt/qt_text.h"
-
-#include <QLineEdit>
 
 namespace ui::qt {
 
 QtEdit::QtEdit(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale)
-    : WidgetControl(spec, new QLineEdit(toQString(spec.text), &parent)),
+    : WidgetControl(spec, new LineEdit(toQString(spec.text), &parent)),
       edit_(static_cast<QLineEdit*>(widget())) {
     applyLayoutRow(*edit_, spec, scale);
     // QString counts UTF-16 units, so a letter beyond the BMP takes two of the limit.
