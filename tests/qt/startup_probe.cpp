@@ -1,7 +1,7 @@
 // Measures the program's start on a real display, for the figures in the notes (not a test):
-// the time from launch to the end of the window's first paint, and the peak resident memory
-// after a few seconds of the number racing. The launcher passes its launch time, in
-// nanoseconds since the epoch, as the only argument.
+// the time from launch to the end of the window's first paint, the processor time the racing
+// number takes, and the peak resident memory after a few seconds of it. The launcher passes its
+// launch time, in nanoseconds since the epoch, as the only argument.
 #include "forms/f_kalmiseno.h"
 #include "ui/controls.h"
 #include "ui/qt/qt_application.h"
@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -66,10 +67,15 @@ int main(int argc, char** argv) {
     qApp->installEventFilter(&firstPaint);
 
     // Then the audience page with the number racing for three seconds.
-    QTimer::singleShot(300, [&form] {
+    std::clock_t racingFrom = 0;
+    QTimer::singleShot(300, [&form, &racingFrom] {
         form.menu->setActivePage(*form.losuj);
         form.Button3Click(nullptr);
-        QTimer::singleShot(3000, [] {
+        racingFrom = std::clock();
+        QTimer::singleShot(3000, [&racingFrom] {
+            const double cpuSeconds =
+                static_cast<double>(std::clock() - racingFrom) / CLOCKS_PER_SEC;
+            std::printf("processor while racing: %.1f %% of one core\n", cpuSeconds / 3.0 * 100);
             std::printf("peak resident memory: %s\n", peakResidentMemory().constData());
             QApplication::quit();
         });
