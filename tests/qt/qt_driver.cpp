@@ -104,7 +104,6 @@ public:
         const QMessageBox* box = box_.data();
         return box != nullptr && box->isVisible();
     }
-    QMessageBox* box() const { return box_; }
 
 private:
     QPointer<QMessageBox> box_;
