@@ -50,5 +50,8 @@ echo "motif hints: flags $flags, functions $functions, decorations $decorations"
 ((functions & 0x10)) && fail "the window can be maximised"
 ((decorations & 0x40)) && fail "the window shows a maximise button"
 ((functions & 0x08)) || fail "the window cannot be minimised"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 icon"
+# Read whole: grep -q would stop reading early, and pipefail would take xprop's broken pipe for
+# a failure.
+icons=$(xprop -id "$window" _NET_WM_ICON)
+grep -q 'Icon (32 x 32)' <<<"$icons" || fail "no 32 x 32 icon"
 echo "the window is as the layout says"
