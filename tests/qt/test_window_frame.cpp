@@ -124,6 +124,14 @@ TEST_F(WindowTest, ClosingWhileTheTickerRunsEndsTheProgramWithoutAPrompt) {
         shown.press(behaviour::Key::Escape);
     });
     QTimer::singleShot(0, &window, [this] { window.close(); });
+    // Only a guard against hanging the test run, should the window refuse to close.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the window did not close";
+        QApplication::exit(1);
+    });
+    guard.start(10'000);
     // The event loop of the program ends when its last window closes.
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window.isVisible());
