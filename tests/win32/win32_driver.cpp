@@ -49,13 +49,16 @@ UINT virtualKey(Key key) {
     return VK_ESCAPE;
 }
 
-// The lParam of a key message: repeat count 1, scan code, Alt held, key released.
-LPARAM keyData(UINT key, bool altDown, bool released) {
+// The lParam of a key message: repeat count 1, scan code, Alt held, the key already down
+// before (auto-repeat, and every release), key released.
+LPARAM keyData(UINT key, bool altDown, bool released, bool repeated = false) {
     DWORD data = 1U | (MapVirtualKeyW(key, MAPVK_VK_TO_VSC) << 16);
     if (altDown)
         data |= 1U << 29;
+    if (released || repeated)
+        data |= 1U << 30;
     if (released)
-        data |= (1U << 30) | (1U << 31);
+        data |= 1U << 31;
     return static_cast<LPARAM>(static_cast<LONG>(data));
 }
 
@@ -259,6 +262,16 @@ void Win32Driver::press(Key key) {
     pump();
     if (shift)
         setShift(false);
+}
+
+void Win32Driver::hold(Key key, int repeats) {
+    const UINT code = virtualKey(key);
+    for (int i = 0; i <= repeats; ++i) {
+        PostMessageW(keyboardTarget(), WM_KEYDOWN, code, keyData(code, false, false, i > 0));
+        pump();
+    }
+    PostMessageW(keyboardTarget(), WM_KEYUP, code, keyData(code, false, true));
+    pump();
 }
 
 void Win32Driver::pressAlt(char letter) {

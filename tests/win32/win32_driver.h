@@ -32,6 +32,9 @@ public:
     void clickSpinArrow(std::string_view spinEdit, bool up) override;
     void press(Key key) override;
     void pressAlt(char letter) override;
+    // A key held down: its first WM_KEYDOWN, then repeats as the keyboard's auto-repeat sends
+    // them (previous-state bit set), then the release.
+    void hold(Key key, int repeats);
     void type(std::string_view utf8) override;
     void paste(std::string_view utf8) override;
     void resizeWindow(int width, int height) override;

@@ -9,6 +9,18 @@
 namespace ui::win32 {
 
 namespace {
+// The previous-state bit of a key message: set on the keyboard's auto-repeat.
+bool heldDown(LPARAM keyData) {
+    return (static_cast<DWORD>(keyData) & (1U << 30)) != 0;
+}
+
+// Whether the message's window takes typed characters (an edit), as it tells the dialog manager.
+bool takesCharacters(MSG& message) {
+    const LRESULT code = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
+                                      reinterpret_cast<LPARAM>(&message));
+    return (code & DLGC_WANTCHARS) != 0;
+}
+
 bool takesFocus(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::Edit ||
            kind == ControlKind::SpinEdit;
@@ -79,6 +91,18 @@ bool Win32Form::translateDialogMessage(MSG& message) {
     // Alt with a letter: only a shown and enabled button's accelerator; never the system menu's.
     if (ours && message.message == WM_SYSCHAR && message.wParam != L' ') {
         pressAccelerator(static_cast<wchar_t>(message.wParam));
+        return true;
+    }
+    // A letter typed where no text is taken (a button, or the window once no control has the
+    // focus) is dropped: the dialog manager would take it as a button's mnemonic, and a stray key
+    // must not turn the page in front of the audience. Accelerators are Alt with the letter.
+    if (ours && message.message == WM_CHAR && !takesCharacters(message)) {
+        return true;
+    }
+    // A key held down on a button is one press: the dialog manager would press the button again
+    // on every auto-repeat of Enter, starting and stopping the draw in a burst.
+    if (ours && message.message == WM_KEYDOWN && heldDown(message.lParam) &&
+        (message.wParam == VK_RETURN || message.wParam == VK_SPACE) && !takesCharacters(message)) {
         return true;
     }
     return IsDialogMessageW(window_, &message) != FALSE;
