@@ -8,7 +8,7 @@
 namespace {
 
 TEST(Fuzz, RandomEventsOnRealWidgetsAgreeWithTheModel) {
-    constexpr int runs = 3;
+    constexpr int runs = 5; // 10,000 events in all
     constexpr int eventsPerRun = 2'000;
     const fuzz::DriverFactory qt = [] { return std::make_unique<behaviour::QtDriver>(); };
     for (std::uint64_t seed = 1; seed <= runs; ++seed) {
