@@ -165,6 +165,15 @@ void Win32Driver::tick() {
     pump();
 }
 
+void Win32Driver::tickAtOnce() {
+    auto* timer = dynamic_cast<ui::win32::Win32Timer*>(form_->Timer1);
+    if (timer == nullptr || !timer->enabled())
+        return;
+    MSG message{window_->window(), WM_TIMER, timer->id(), 0, GetTickCount(), {}};
+    deliver(message);
+    pump();
+}
+
 // --- modal boxes
 
 LRESULT CALLBACK Win32Driver::watchModalBoxes(HWND window, UINT message, WPARAM wParam,
@@ -233,13 +242,42 @@ void Win32Driver::clickAt(HWND target, POINT point) {
     pump();
 }
 
+void Win32Driver::scrollIntoView(HWND target) {
+    // As a user does in a window made smaller than its contents: the scroll bars' arrows until
+    // the middle of the control shows.
+    HWND form = window_->window();
+    if (!IsWindowVisible(target))
+        return;
+    for (int step = 0; step < 500; ++step) {
+        RECT client{};
+        GetClientRect(form, &client);
+        RECT place{};
+        GetWindowRect(target, &place);
+        POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        ScreenToClient(form, &middle);
+        if (middle.y >= client.bottom)
+            SendMessageW(form, WM_VSCROLL, SB_LINEDOWN, 0);
+        else if (middle.y < 0)
+            SendMessageW(form, WM_VSCROLL, SB_LINEUP, 0);
+        else if (middle.x >= client.right)
+            SendMessageW(form, WM_HSCROLL, SB_LINEDOWN, 0);
+        else if (middle.x < 0)
+            SendMessageW(form, WM_HSCROLL, SB_LINEUP, 0);
+        else
+            break;
+    }
+    pump();
+}
+
 void Win32Driver::click(std::string_view control) {
     HWND target = hwnd(control);
+    scrollIntoView(target);
     clickAt(target, centreOf(target));
 }
 
 void Win32Driver::clickSpinArrow(std::string_view spinEdit, bool up) {
     auto& spin = dynamic_cast<ui::win32::Win32SpinEdit&>(native(spinEdit));
+    scrollIntoView(spin.arrows());
     RECT arrows{};
     GetClientRect(spin.arrows(), &arrows);
     const LONG quarter = arrows.bottom / 4;

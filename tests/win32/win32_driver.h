@@ -39,6 +39,9 @@ public:
     void paste(std::string_view utf8) override;
     void resizeWindow(int width, int height) override;
     void tick() override;
+    // The ticker's WM_TIMER through the loop and the window procedure at once, without waiting
+    // for the system's 10 ms: for runs of many ticks.
+    void tickAtOnce();
     void onMessageBox(std::function<void(MessageBox&)> responder) override;
     void exhaustTimers() override;
     int timerErrorsReported() const override { return timerErrors_; }
@@ -67,6 +70,7 @@ private:
                                             UINT_PTR id, DWORD_PTR data);
     void answer(HWND box);
     void deliver(MSG& message);
+    void scrollIntoView(HWND target);
     HWND keyboardTarget() const;
     ui::win32::NativeControl& native(std::string_view control) const;
 
