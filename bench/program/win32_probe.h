@@ -1,0 +1,65 @@
+// Instruments a running Win32 program for the whole-program benchmarks, as the Qt probe does for
+// Qt: the moment of the first whole frame, the processor time and the repaint cadence while a
+// number races, and the peak memory (PeakWorkingSetSize), printed as "key value" lines.
+//
+// A Windows program under Wine cannot read Linux's CLOCK_MONOTONIC, which the harness's launch
+// time is on. So the first frame is printed as the wall-clock time (UTC, 100 ns steps) at which
+// it was complete, "first_frame_unix_ns", and win32_run.sh, which knows both clocks, turns it
+// into "first_paint_ms" since the launch.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+enum class Mode { Startup, Race };
+
+struct ProbeOptions {
+    Mode mode = Mode::Startup;
+    int raceSeconds = 10;
+};
+
+// Reads "startup|race LAUNCH [SECONDS]" from the command line (LAUNCH is the harness's and is
+// not used here).
+ProbeOptions parseProbeOptions(int argc, char** argv);
+
+class Probe {
+public:
+    // number: the racing label's window.
+    // startRacing: called once the first frame is complete, to set the number racing.
+    Probe(const ProbeOptions& options, HWND number, std::function<void()> startRacing);
+    ~Probe();
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+
+    // Answers the next modal box of this thread with OK once its own loop runs.
+    void answerNextBox() const;
+
+private:
+    static LRESULT CALLBACK seeMessage(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK seeSentMessage(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK probeWindowProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    void onMessageSeen(const MSG& message);
+    void onNumberSet(HWND window);
+    void checkFrameComplete();
+    void finishRace();
+
+    ProbeOptions options_;
+    HWND number_;
+    std::function<void()> startRacing_;
+    HWND probeWindow_ = nullptr;
+    HHOOK hook_ = nullptr;
+    HHOOK sentHook_ = nullptr;
+    bool awaitingFrame_ = false;
+    bool frameSeen_ = false;
+    bool racing_ = false;
+    double cpuAtRaceStart_ = 0;
+    std::vector<std::int64_t> numberPaintsTicks_;
+};
+
+} // namespace bench

@@ -1,0 +1,25 @@
+// The Windows program, unchanged, with a probe attached: the same start-up as src/kalmiseno.cpp.
+#include "forms/f_kalmiseno.h"
+#include "ui/form.h"
+#include "ui/win32/native_control.h"
+#include "ui/win32/win32_form.h"
+#include "win32_probe.h"
+
+int main(int argc, char** argv) {
+    const bench::ProbeOptions options = bench::parseProbeOptions(argc, argv);
+    const auto application = ui::createApplication(argc, argv);
+    forms::Tlosuj mainForm(application->toolkit());
+    forms::losuj = &mainForm;
+    auto& form = dynamic_cast<ui::win32::Win32Form&>(mainForm.form());
+
+    const bench::Probe* attached = nullptr;
+    bench::Probe probe(options, form.native("Label2")->hwnd(), [&mainForm, &attached] {
+        // On to the draw page, answering the message as the presenter does, and press Draw.
+        mainForm.Button2Click(nullptr);
+        attached->answerNextBox();
+        mainForm.Button2Click(nullptr);
+        mainForm.Button3Click(nullptr);
+    });
+    attached = &probe;
+    return application->run(mainForm.form());
+}
