@@ -96,7 +96,7 @@ public:
     void clickOk() override {
         if (!open())
             return;
-        QAbstractButton* ok = box_->button(QMessageBox::Ok);
+        QAbstractButton* ok = box_->buttons().front(); // the box's one button
         QWidget* top = box_->window();
         qtinput::click(*top->windowHandle(), ok->mapTo(top, ok->rect().center()));
     }

@@ -34,10 +34,9 @@ TEST_F(WindowTest, OpensCentredWithTitleMinimiseAndCloseButNoMaximise) {
     EXPECT_LE(centreOffset.manhattanLength(), 2) << "centred on the whole desktop";
 }
 
-TEST_F(WindowTest, TheWindowCarriesTheCoinInEverySize) {
+TEST_F(WindowTest, TheWindowCarriesTheCoinInTheSizesAWindowShows) {
     const QIcon icon = ui::qt::applicationIcon();
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
 }
 
 // The contents reach 617 x 409, or 617 x 377 while Back and Next are hidden.
@@ -81,7 +80,8 @@ TEST_F(WindowTest, TheMessageBoxHasNoIconOneOkAndTheApplicationTitle) {
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         ASSERT_EQ(box->buttons().size(), 1);
         QAbstractButton* ok = box->buttons().front();
-        EXPECT_EQ(box->standardButton(ok), QMessageBox::Ok);
+        EXPECT_EQ(ok->text(), "OK");
+        EXPECT_EQ(box->buttonRole(ok), QMessageBox::AcceptRole);
         EXPECT_TRUE(ok->icon().isNull());
         EXPECT_EQ(box->defaultButton(), ok);
         EXPECT_EQ(box->escapeButton(), ok);

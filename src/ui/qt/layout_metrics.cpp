@@ -18,6 +18,8 @@ int lineHeight(const FontSpec& font, int pixels) {
 
 LayoutScale LayoutScale::forScreen(const FontSpec& formFont, int logicalDpi) {
     const int pixels = scaledFontHeight(formFont.height, logicalDpi);
+    if (pixels == formFont.height)
+        return LayoutScale(pixels, designTextHeight); // the layout's own screen: nothing to measure
     // The layout was made with a window font whose "0" stands 13 pixels high. A substitute face
     // measures a little differently at the same size, which must not rescale the layout at
     // 96 dpi, so only the change of its own measure from 96 dpi to this screen counts.

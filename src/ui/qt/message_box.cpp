@@ -4,7 +4,6 @@
 #include "ui/qt/qt_text.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,8 +16,9 @@ QString applicationTitle() {
 void showMessageBox(QWidget& parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::NoButton, &parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    ok->setIcon(QIcon()); // some styles decorate "OK"; the box shows no picture at all
+    // A plain "OK": the standard button would look up an icon in the desktop's theme only for
+    // some styles to draw it, and the box shows no picture at all.
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();

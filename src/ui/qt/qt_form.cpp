@@ -15,6 +15,7 @@
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_timer.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -49,7 +50,10 @@ QtForm::QtForm(std::span<const ControlSpec> layout)
     const ControlSpec& form = layout.front();
     FontSpec windowFont = formFontOf(form);
     windowFont.height = scale_.formFontPixels();
-    window_->setFont(resolvedFont(windowFont));
+    // The window font is the application's too: the message box and anything else without a
+    // font of its own show it, and no further face is loaded for them.
+    QApplication::setFont(resolvedFont(windowFont));
+    window_->setFont(QApplication::font());
     if (form.color) {
         QPalette palette = window_->palette();
         palette.setColor(QPalette::Window, paletteColor(*form.color, palette));
