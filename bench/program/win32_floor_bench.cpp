@@ -1,5 +1,6 @@
 // The floor: the least a Win32 program can do for the same show, a window with one big static
 // label that a 10 ms window timer sets from the same generator.
+#include "ui/win32/gdi_cache.h"
 #include "win32_probe.h"
 #include "wizard/number_generator.h"
 
@@ -48,9 +49,11 @@ int main(int argc, char** argv) {
     theFloor = &floor;
     floor.number = CreateWindowExW(0, L"Static", L"12345678", WS_CHILD | WS_VISIBLE | SS_CENTER, 40,
                                    40, 553, 105, window, nullptr, instance, nullptr);
+    // The same face as the program's number: the first of its substitutes that the system has.
+    const std::wstring face = ui::win32::availableFace("Bookman Old Style", EASTEUROPE_CHARSET);
     HFONT font = CreateFontW(-80, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH, L"Bookman Old Style");
+                             DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     SendMessageW(floor.number, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
     bench::Probe probe(options, floor.number,
