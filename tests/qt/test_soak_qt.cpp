@@ -1,0 +1,71 @@
+// A shorter real run of the racing number on real widgets: 60,000 timer events through Qt's own
+// timer path, the label repainted as it goes. The heap in use and the resident memory must be as
+// flat at the end of the race as at its start.
+#include "qt_driver.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace {
+
+long residentKiB() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+// Ticks with a repaint of the number every so often, as the screen would show it.
+void race(behaviour::Driver& d, int ticks) {
+    for (int i = 1; i <= ticks; ++i) {
+        d.tick();
+        if (i % 10 == 0)
+            QCoreApplication::processEvents();
+    }
+}
+
+TEST(Soak, SixtyThousandRealTicksKeepMemoryFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' allocator keeps no heap figures of glibc's";
+#endif
+    behaviour::QtDriver d;
+    d.click("Button2");
+    d.click("Button2");
+    // A first draw, so that every digit has been drawn and every line shown once.
+    for (int winner = 0; winner < 3; ++winner) {
+        d.click("Button3");
+        race(d, 1'000);
+        d.click("Button3");
+    }
+    d.click("Button1");
+    d.click("Button2");
+
+    d.click("Button3");
+    race(d, 1'000);
+    const std::size_t heapAtStart = heapInUse();
+    const long residentAtStart = residentKiB();
+    constexpr int ticks = 60'000; // ten minutes of racing at 10 ms
+    race(d, ticks);
+    const std::size_t heapAtEnd = heapInUse();
+    const long residentAtEnd = residentKiB();
+    d.click("Button3");
+    EXPECT_EQ(d.text("Label3"), "Jožo     Mesto     1000000");
+
+    std::printf("soak (Qt): %d ticks; heap in use %zu -> %zu bytes; resident %ld -> %ld KiB\n",
+                ticks, heapAtStart, heapAtEnd, residentAtStart, residentAtEnd);
+    // A leak of one byte a tick would show as 60 KB.
+    EXPECT_LE(heapAtEnd, heapAtStart + 1'024);
+    EXPECT_LE(residentAtEnd, residentAtStart + 256);
+}
+
+} // namespace
