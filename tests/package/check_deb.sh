@@ -2,13 +2,14 @@
 # Builds the .deb, unpacks it into a scratch folder (never into the system), checks what it
 # holds and declares, and starts the unpacked program on a virtual display until its window shows.
 set -euo pipefail
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual_display.sh"
 build_dir=$1
 scratch=$(mktemp -d)
-xvfb_pid=
 program_pid=
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    stop_virtual_display
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -30,13 +31,7 @@ grep -q 'libqt6widgets6' <<<"$depends" || { echo "the Qt dependencies are not de
 desktop-file-validate "$scratch/root/usr/share/applications/kalmiseno.desktop"
 
 # Start the unpacked program and wait for its window (bounded, not a fixed sleep).
-# Xvfb picks a free display and writes its number into the pipe once it is ready.
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 30 display_number <"$scratch/display"
-export DISPLAY=":$display_number"
-unset QT_QPA_PLATFORM
+start_virtual_display "$scratch"
 "$scratch/root/usr/bin/kalmiseno" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 if ! timeout 60 xdotool search --sync --name '^Kalmiseno$' >/dev/null; then

@@ -3,25 +3,21 @@
 # fails if the program wrote a file, opened a network socket or started a process.
 #   check_privacy.sh PROGRAM
 set -euo pipefail
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual_display.sh"
 [ -n "${TRACE_STEPS:-}" ] && set -x
 program=$1
 scratch=$(mktemp -d)
-xvfb_pid=
 program_pid=
 cleanup() {
     [ -n "$program_pid" ] && pkill -KILL -P "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    stop_virtual_display
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 [ -n "${KEEP_TRACE:-}" ] && trap "cp \"\$scratch/trace\" /tmp/privacy.trace; cleanup" EXIT
 
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 30 display_number <"$scratch/display"
-export DISPLAY=":$display_number"
-unset QT_QPA_PLATFORM
+start_virtual_display "$scratch"
 # A home and a runtime folder of the test's own, so that anything written there is seen.
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
 # A desktop session names its message bus. Without any, the D-Bus library under Qt's platform

@@ -3,13 +3,14 @@
 # size 645 x 444 centred on the screen, no maximise function or button, and the coin as its
 # icon. Usage: check_x11_window.sh <the kalmiseno executable>
 set -euo pipefail
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual_display.sh"
 program=$1
 scratch=$(mktemp -d)
-xvfb_pid=
 program_pid=
 cleanup() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    stop_virtual_display
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -18,13 +19,7 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display and writes its number into the pipe once it is ready.
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 30 display_number <"$scratch/display"
-export DISPLAY=":$display_number"
-unset QT_QPA_PLATFORM
+start_virtual_display "$scratch"
 "$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!
 

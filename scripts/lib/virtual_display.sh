@@ -1,0 +1,33 @@
+# A virtual X display of one's own, for scripts and tests that show real windows. Source it.
+#
+#   start_virtual_display SCRATCH_DIR [WIDTHxHEIGHTxDEPTH]
+#       starts Xvfb on a free display, waits until it takes clients, exports DISPLAY, and keeps
+#       Qt on the X display (QT_QPA_PLATFORM unset); the server's log is SCRATCH_DIR/xvfb.log
+#   stop_virtual_display
+#       stops it again (safe to call twice, or when none was started)
+
+VIRTUAL_DISPLAY_PID=
+
+start_virtual_display() {
+    local scratch=$1 screen=${2:-1024x768x24} number
+    # Xvfb picks a free display and writes its number into the pipe once it is ready.
+    mkfifo "$scratch/display"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" \
+        >"$scratch/xvfb.log" 2>&1 &
+    VIRTUAL_DISPLAY_PID=$!
+    if ! read -r -t 30 number <"$scratch/display"; then
+        echo "Xvfb did not start:" >&2
+        cat "$scratch/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$number"
+    unset QT_QPA_PLATFORM
+}
+
+stop_virtual_display() {
+    if [ -n "$VIRTUAL_DISPLAY_PID" ]; then
+        kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+        wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+    fi
+    VIRTUAL_DISPLAY_PID=
+}
