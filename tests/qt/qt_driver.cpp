@@ -1,5 +1,6 @@
 #include "qt_driver.h"
 
+#include "behaviour/control_text.h"
 #include "forms/f_kalmiseno.h"
 #include "input_events.h"
 #include "ui/messages.h"
@@ -274,18 +275,7 @@ bool QtDriver::enabled(std::string_view control) const {
 }
 
 std::string QtDriver::text(std::string_view control) const {
-    const ui::Component* c = qt_->find(control);
-    if (const auto* button = dynamic_cast<const ui::Button*>(c))
-        return button->caption();
-    if (const auto* label = dynamic_cast<const ui::Label*>(c))
-        return label->caption();
-    if (const auto* staticText = dynamic_cast<const ui::StaticText*>(c))
-        return staticText->caption();
-    if (const auto* edit = dynamic_cast<const ui::Edit*>(c))
-        return edit->text();
-    if (const auto* spin = dynamic_cast<const ui::SpinEdit*>(c))
-        return spin->text();
-    return {};
+    return controlText(qt_->find(control));
 }
 
 std::string QtDriver::focused() const {
