@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace behaviour {
 namespace {
@@ -15,6 +16,11 @@ struct StrayLetter {
     const char* focus; // who holds the focus when the letter comes
     const char* letters;
 };
+
+// Names the case in test listings, instead of the bytes of the struct.
+void PrintTo(const StrayLetter& letter, std::ostream* out) {
+    *out << letter.where;
+}
 
 void finishDraw(Win32Driver& d) {
     d.click("Button2");
