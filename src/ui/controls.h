@@ -14,17 +14,17 @@ namespace ui {
 // Anything the layout names: a visual control or the timer.
 class Component {
 public:
-    explicit Component(const ControlSpec& spec) : spec_(spec) {}
+    explicit Component(const ControlSpec& row) : row_(row) {}
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    std::string_view name() const { return spec_.name; }
-    ControlKind kind() const { return spec_.kind; }
-    const ControlSpec& spec() const { return spec_; }
+    std::string_view name() const { return row_.name; }
+    ControlKind kind() const { return row_.kind; }
+    const ControlSpec& layoutRow() const { return row_; }
 
 private:
-    const ControlSpec& spec_;
+    const ControlSpec& row_;
 };
 
 class Control : public Component {

@@ -47,7 +47,7 @@ bool spinAcceptsChar(char32_t ch) {
 }
 
 int SpinEdit::value() const {
-    return spinValueFromText(text(), spec().minValue, spec().maxValue);
+    return spinValueFromText(text(), layoutRow().minValue, layoutRow().maxValue);
 }
 
 } // namespace ui

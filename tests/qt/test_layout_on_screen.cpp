@@ -20,17 +20,17 @@ TEST_F(WindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
     const ui::qt::LayoutScale& scale = form.scale();
     ASSERT_EQ(scale.textHeight(), 13) << "the tests run at 96 dpi, where the layout is as stored";
     int checked = 0;
-    for (const ui::ControlSpec& spec : forms::losujLayout()) {
-        if (!placedByLayout(spec.kind))
+    for (const ui::ControlSpec& row : forms::losujLayout()) {
+        if (!placedByLayout(row.kind))
             continue;
-        const QWidget& w = widget(spec.name);
-        const QPoint at = w.mapTo(&parentOf(spec), QPoint(0, 0));
-        EXPECT_EQ(at, QPoint(spec.rect.left, spec.rect.top)) << spec.name;
-        if (spec.autoSize) {
+        const QWidget& w = widget(row.name);
+        const QPoint at = w.mapTo(&parentOf(row), QPoint(0, 0));
+        EXPECT_EQ(at, QPoint(row.rect.left, row.rect.top)) << row.name;
+        if (row.autoSize) {
             // Sized to its text: the text fits whatever the substitute face measures.
-            EXPECT_GE(w.width(), w.sizeHint().width()) << spec.name;
+            EXPECT_GE(w.width(), w.sizeHint().width()) << row.name;
         } else {
-            EXPECT_EQ(w.size(), QSize(spec.rect.width, spec.rect.height)) << spec.name;
+            EXPECT_EQ(w.size(), QSize(row.rect.width, row.rect.height)) << row.name;
         }
         ++checked;
     }

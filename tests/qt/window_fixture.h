@@ -21,9 +21,9 @@ protected:
 
     QWidget& widget(std::string_view name) const { return driver.widget(name); }
     // The widget a layout row's position is measured from.
-    QWidget& parentOf(const ui::ControlSpec& spec) const {
-        return spec.parent.empty() ? static_cast<QWidget&>(window.clientArea())
-                                   : driver.widget(spec.parent);
+    QWidget& parentOf(const ui::ControlSpec& row) const {
+        return row.parent.empty() ? static_cast<QWidget&>(window.clientArea())
+                                  : driver.widget(row.parent);
     }
     void toWinnersPage() { driver.click("Button2"); }
     void toDrawPage() {

@@ -18,9 +18,8 @@ bool isControlCharacter(char32_t ch) {
 
 // --- Button
 
-HeadlessButton::HeadlessButton(const ControlSpec& spec, HeadlessForm& form)
-    : Button(spec), form_(form), visible_(spec.visible), enabled_(spec.enabled),
-      caption_(spec.text) {}
+HeadlessButton::HeadlessButton(const ControlSpec& row, HeadlessForm& form)
+    : Button(row), form_(form), visible_(row.visible), enabled_(row.enabled), caption_(row.text) {}
 
 void HeadlessButton::setVisible(bool visible) {
     visible_ = visible;
@@ -48,8 +47,8 @@ char32_t HeadlessButton::accelerator() const {
 
 // --- Label
 
-HeadlessLabel::HeadlessLabel(const ControlSpec& spec)
-    : Label(spec), visible_(spec.visible), caption_(spec.text) {}
+HeadlessLabel::HeadlessLabel(const ControlSpec& row)
+    : Label(row), visible_(row.visible), caption_(row.text) {}
 
 // --- Text input shared by edits and spin boxes
 
@@ -84,17 +83,17 @@ void TextInput::backspace() {
 
 // --- Spin box
 
-HeadlessSpinEdit::HeadlessSpinEdit(const ControlSpec& spec)
-    : SpinEdit(spec), input_(std::to_string(spec.value)) {}
+HeadlessSpinEdit::HeadlessSpinEdit(const ControlSpec& row)
+    : SpinEdit(row), input_(std::to_string(row.value)) {}
 
 void HeadlessSpinEdit::step(bool up) {
-    const auto& s = spec();
+    const auto& s = layoutRow();
     input_.assign(
         std::to_string(steppedSpinValue(input_.value(), s.minValue, s.maxValue, s.increment, up)));
 }
 
 void HeadlessSpinEdit::normalize() {
-    input_.assign(normalizedSpinText(input_.value(), spec().minValue, spec().maxValue));
+    input_.assign(normalizedSpinText(input_.value(), layoutRow().minValue, layoutRow().maxValue));
 }
 
 // --- Page control
@@ -126,44 +125,44 @@ bool HeadlessTimer::setEnabled(bool enabled) {
 // --- Form
 
 HeadlessForm::HeadlessForm(std::span<const ControlSpec> layout) : Form(layout.front()) {
-    for (const ControlSpec& spec : layout.subspan(1)) {
-        switch (spec.kind) {
+    for (const ControlSpec& row : layout.subspan(1)) {
+        switch (row.kind) {
         case ControlKind::Form:
             break;
         case ControlKind::PageControl:
-            adopt(std::make_unique<HeadlessPageControl>(spec, *this));
+            adopt(std::make_unique<HeadlessPageControl>(row, *this));
             break;
         case ControlKind::TabSheet: {
-            auto& page = adopt(std::make_unique<HeadlessTabSheet>(spec));
-            get<HeadlessPageControl>(spec.parent).addPage(page);
+            auto& page = adopt(std::make_unique<HeadlessTabSheet>(row));
+            get<HeadlessPageControl>(row.parent).addPage(page);
             break;
         }
         case ControlKind::Button:
-            adopt(std::make_unique<HeadlessButton>(spec, *this));
+            adopt(std::make_unique<HeadlessButton>(row, *this));
             break;
         case ControlKind::Label:
-            adopt(std::make_unique<HeadlessLabel>(spec));
+            adopt(std::make_unique<HeadlessLabel>(row));
             break;
         case ControlKind::StaticText:
-            adopt(std::make_unique<HeadlessStaticText>(spec));
+            adopt(std::make_unique<HeadlessStaticText>(row));
             break;
         case ControlKind::Edit:
-            adopt(std::make_unique<HeadlessEdit>(spec));
+            adopt(std::make_unique<HeadlessEdit>(row));
             break;
         case ControlKind::SpinEdit:
-            adopt(std::make_unique<HeadlessSpinEdit>(spec));
+            adopt(std::make_unique<HeadlessSpinEdit>(row));
             break;
         case ControlKind::Timer:
-            adopt(std::make_unique<HeadlessTimer>(spec));
+            adopt(std::make_unique<HeadlessTimer>(row));
             break;
         }
     }
 }
 
 Control* HeadlessForm::parentOf(const Component& component) const {
-    if (component.spec().parent.empty())
+    if (component.layoutRow().parent.empty())
         return nullptr;
-    return dynamic_cast<Control*>(find(component.spec().parent));
+    return dynamic_cast<Control*>(find(component.layoutRow().parent));
 }
 
 bool HeadlessForm::shown(const Control& control) const {
@@ -187,15 +186,15 @@ void HeadlessForm::appendKeyboardOrder(const Component& parent, std::vector<Cont
     std::vector<Control*> children;
     for (const auto& component : components()) {
         auto* control = dynamic_cast<Control*>(component.get());
-        if (control == nullptr || control->spec().tabOrder < 0)
+        if (control == nullptr || control->layoutRow().tabOrder < 0)
             continue;
-        const bool child =
-            isForm ? control->spec().parent.empty() : control->spec().parent == parent.name();
+        const bool child = isForm ? control->layoutRow().parent.empty()
+                                  : control->layoutRow().parent == parent.name();
         if (child)
             children.push_back(control);
     }
     std::stable_sort(children.begin(), children.end(), [](Control* a, Control* b) {
-        return a->spec().tabOrder < b->spec().tabOrder;
+        return a->layoutRow().tabOrder < b->layoutRow().tabOrder;
     });
     for (Control* child : children) {
         if (auto* pages = dynamic_cast<PageControl*>(child)) {
@@ -239,7 +238,7 @@ void HeadlessForm::controlBecameUnavailable(Control& control) {
     if (focus_ == nullptr)
         return;
     const bool focusInside = focus_ == &control || (dynamic_cast<TabSheet*>(&control) != nullptr &&
-                                                    focus_->spec().parent == control.name());
+                                                    focus_->layoutRow().parent == control.name());
     if (!focusInside)
         return;
     // As a dialog does: the focus passes to the next control in the keyboard order.
@@ -370,7 +369,7 @@ void HeadlessForm::typeCharacters(std::u32string_view characters, bool pasted) {
         accepted.push_back(ch);
     }
     if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_)) {
-        edit->input().insert(accepted, edit->spec().maxLength);
+        edit->input().insert(accepted, edit->layoutRow().maxLength);
     } else if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_)) {
         std::u32string digits;
         for (char32_t ch : accepted) {

@@ -19,7 +19,7 @@ class HeadlessForm;
 
 class HeadlessButton final : public Button {
 public:
-    HeadlessButton(const ControlSpec& spec, HeadlessForm& form);
+    HeadlessButton(const ControlSpec& row, HeadlessForm& form);
     bool visible() const override { return visible_; }
     void setVisible(bool visible) override;
     bool enabled() const override { return enabled_; }
@@ -39,7 +39,7 @@ private:
 
 class HeadlessLabel final : public Label {
 public:
-    explicit HeadlessLabel(const ControlSpec& spec);
+    explicit HeadlessLabel(const ControlSpec& row);
     bool visible() const override { return visible_; }
     void setVisible(bool visible) override { visible_ = visible; }
     bool enabled() const override { return true; }
@@ -59,7 +59,7 @@ public:
     void setVisible(bool /*visible*/) override {}
     bool enabled() const override { return true; }
     void setEnabled(bool /*enabled*/) override {}
-    std::string caption() const override { return std::string(spec().text); }
+    std::string caption() const override { return std::string(layoutRow().text); }
 };
 
 // What edits and spin boxes share: text, a whole-text selection, the caret at the end.
@@ -85,7 +85,7 @@ private:
 
 class HeadlessEdit final : public Edit {
 public:
-    explicit HeadlessEdit(const ControlSpec& spec) : Edit(spec), input_(spec.text) {}
+    explicit HeadlessEdit(const ControlSpec& row) : Edit(row), input_(row.text) {}
     bool visible() const override { return true; }
     void setVisible(bool /*visible*/) override {}
     bool enabled() const override { return true; }
@@ -100,7 +100,7 @@ private:
 
 class HeadlessSpinEdit final : public SpinEdit {
 public:
-    explicit HeadlessSpinEdit(const ControlSpec& spec);
+    explicit HeadlessSpinEdit(const ControlSpec& row);
     bool visible() const override { return true; }
     void setVisible(bool /*visible*/) override {}
     bool enabled() const override { return true; }
@@ -126,8 +126,8 @@ public:
 
 class HeadlessPageControl final : public PageControl {
 public:
-    HeadlessPageControl(const ControlSpec& spec, HeadlessForm& form)
-        : PageControl(spec), form_(form) {}
+    HeadlessPageControl(const ControlSpec& row, HeadlessForm& form)
+        : PageControl(row), form_(form) {}
     bool visible() const override { return true; }
     void setVisible(bool /*visible*/) override {}
     bool enabled() const override { return true; }
@@ -143,7 +143,7 @@ private:
 
 class HeadlessTimer final : public Timer {
 public:
-    explicit HeadlessTimer(const ControlSpec& spec) : Timer(spec), enabled_(spec.enabled) {}
+    explicit HeadlessTimer(const ControlSpec& row) : Timer(row), enabled_(row.enabled) {}
     bool enabled() const override { return enabled_; }
     bool setEnabled(bool enabled) override;
     void fire() const {

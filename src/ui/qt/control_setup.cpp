@@ -9,14 +9,14 @@
 
 namespace ui::qt {
 
-void applyLayoutRow(QWidget& widget, const ControlSpec& spec, const LayoutScale& scale) {
-    widget.setObjectName(toQString(spec.name));
-    widget.setGeometry(scale.rect(spec.rect));
-    if (spec.font)
-        applyFont(widget, *spec.font, scale);
-    if (!spec.visible)
+void applyLayoutRow(QWidget& widget, const ControlSpec& row, const LayoutScale& scale) {
+    widget.setObjectName(toQString(row.name));
+    widget.setGeometry(scale.rect(row.rect));
+    if (row.font)
+        applyFont(widget, *row.font, scale);
+    if (!row.visible)
         widget.hide();
-    widget.setEnabled(spec.enabled);
+    widget.setEnabled(row.enabled);
 }
 
 void applyFont(QWidget& widget, const FontSpec& font, const LayoutScale& scale) {
@@ -25,12 +25,12 @@ void applyFont(QWidget& widget, const FontSpec& font, const LayoutScale& scale) 
     widget.setFont(resolvedFont(scaled));
 }
 
-void applyLabelColors(QWidget& widget, const ControlSpec& spec) {
+void applyLabelColors(QWidget& widget, const ControlSpec& row) {
     QPalette palette = widget.palette();
-    if (spec.font)
-        palette.setColor(QPalette::WindowText, paletteColor(spec.font->color, palette));
-    if (spec.color)
-        palette.setColor(QPalette::Window, paletteColor(*spec.color, palette));
+    if (row.font)
+        palette.setColor(QPalette::WindowText, paletteColor(row.font->color, palette));
+    if (row.color)
+        palette.setColor(QPalette::Window, paletteColor(*row.color, palette));
     widget.setPalette(palette);
     // Labels are opaque: each fills its box with its own colour, or its parent's.
     widget.setAutoFillBackground(true);

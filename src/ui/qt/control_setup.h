@@ -10,12 +10,12 @@ namespace ui::qt {
 class LayoutScale;
 
 // Name, place and size, own font, Visible and Enabled.
-void applyLayoutRow(QWidget& widget, const ControlSpec& spec, const LayoutScale& scale);
+void applyLayoutRow(QWidget& widget, const ControlSpec& row, const LayoutScale& scale);
 
 // The row's font, its height scaled, in a face this system has.
 void applyFont(QWidget& widget, const FontSpec& font, const LayoutScale& scale);
 
 // A label's text colour (its font's) and its own background colour, when the row gives them.
-void applyLabelColors(QWidget& widget, const ControlSpec& spec);
+void applyLabelColors(QWidget& widget, const ControlSpec& row);
 
 } // namespace ui::qt

@@ -7,10 +7,10 @@
 
 namespace ui::qt {
 
-QtButton::QtButton(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale)
-    : WidgetControl(spec, new QPushButton(toQString(spec.text), &parent)),
+QtButton::QtButton(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+    : WidgetControl(row, new QPushButton(toQString(row.text), &parent)),
       button_(static_cast<QPushButton*>(widget())) {
-    applyLayoutRow(*button_, spec, scale);
+    applyLayoutRow(*button_, row, scale);
     // Enter presses the focused button as it does in a dialog, not only Space.
     button_->setAutoDefault(true);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { fireClick(); });

@@ -6,13 +6,13 @@
 
 namespace ui::qt {
 
-QtEdit::QtEdit(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale)
-    : WidgetControl(spec, new LineEdit(toQString(spec.text), &parent)),
+QtEdit::QtEdit(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+    : WidgetControl(row, new LineEdit(toQString(row.text), &parent)),
       edit_(static_cast<QLineEdit*>(widget())) {
-    applyLayoutRow(*edit_, spec, scale);
+    applyLayoutRow(*edit_, row, scale);
     // QString counts UTF-16 units, so a letter beyond the BMP takes two of the limit.
-    if (spec.maxLength > 0)
-        edit_->setMaxLength(spec.maxLength);
+    if (row.maxLength > 0)
+        edit_->setMaxLength(row.maxLength);
 }
 
 std::string QtEdit::text() const {

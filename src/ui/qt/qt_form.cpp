@@ -59,8 +59,8 @@ QtForm::QtForm(std::span<const ControlSpec> layout)
         palette.setColor(QPalette::Window, paletteColor(*form.color, palette));
         window_->setPalette(palette);
     }
-    for (const ControlSpec& spec : layout.subspan(1))
-        createControl(spec);
+    for (const ControlSpec& row : layout.subspan(1))
+        createControl(row);
     orderKeyboardStops();
     // The window opens with no control focused, as the layout names no active control: a stray
     // key must not press Next before the operator means to. Tab reaches the first stop.
@@ -69,41 +69,41 @@ QtForm::QtForm(std::span<const ControlSpec> layout)
 
 QtForm::~QtForm() = default;
 
-void QtForm::createControl(const ControlSpec& spec) {
-    switch (spec.kind) {
+void QtForm::createControl(const ControlSpec& row) {
+    switch (row.kind) {
     case ControlKind::Form:
         break;
     case ControlKind::PageControl:
-        adopt(std::make_unique<QtPageControl>(spec, parentWidgetFor(spec), scale_));
+        adopt(std::make_unique<QtPageControl>(row, parentWidgetFor(row), scale_));
         break;
     case ControlKind::TabSheet:
-        adopt(std::make_unique<QtTabSheet>(spec, get<QtPageControl>(spec.parent), scale_));
+        adopt(std::make_unique<QtTabSheet>(row, get<QtPageControl>(row.parent), scale_));
         break;
     case ControlKind::Button:
-        adopt(std::make_unique<QtButton>(spec, parentWidgetFor(spec), scale_));
+        adopt(std::make_unique<QtButton>(row, parentWidgetFor(row), scale_));
         break;
     case ControlKind::Label:
-        adopt(std::make_unique<QtLabel>(spec, parentWidgetFor(spec), scale_));
+        adopt(std::make_unique<QtLabel>(row, parentWidgetFor(row), scale_));
         break;
     case ControlKind::StaticText:
-        adopt(std::make_unique<QtStaticText>(spec, parentWidgetFor(spec), scale_));
+        adopt(std::make_unique<QtStaticText>(row, parentWidgetFor(row), scale_));
         break;
     case ControlKind::Edit:
-        adopt(std::make_unique<QtEdit>(spec, parentWidgetFor(spec), scale_));
+        adopt(std::make_unique<QtEdit>(row, parentWidgetFor(row), scale_));
         break;
     case ControlKind::SpinEdit:
-        adopt(std::make_unique<QtSpinEdit>(spec, parentWidgetFor(spec), scale_));
+        adopt(std::make_unique<QtSpinEdit>(row, parentWidgetFor(row), scale_));
         break;
     case ControlKind::Timer:
-        adopt(std::make_unique<QtTimer>(spec, *window_));
+        adopt(std::make_unique<QtTimer>(row, *window_));
         break;
     }
 }
 
-QWidget& QtForm::parentWidgetFor(const ControlSpec& spec) const {
-    if (spec.parent.empty())
+QWidget& QtForm::parentWidgetFor(const ControlSpec& row) const {
+    if (row.parent.empty())
         return window_->clientArea();
-    return *dynamic_cast<const WidgetHolder&>(get<Control>(spec.parent)).widget();
+    return *dynamic_cast<const WidgetHolder&>(get<Control>(row.parent)).widget();
 }
 
 QWidget* QtForm::widgetOf(std::string_view name) const {
@@ -123,11 +123,12 @@ void QtForm::appendKeyboardStops(std::string_view parent, std::vector<QWidget*>&
     std::vector<const Control*> children;
     for (const auto& component : components()) {
         const auto* control = dynamic_cast<const Control*>(component.get());
-        if (control != nullptr && control->spec().tabOrder >= 0 && control->spec().parent == parent)
+        if (control != nullptr && control->layoutRow().tabOrder >= 0 &&
+            control->layoutRow().parent == parent)
             children.push_back(control);
     }
     std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
-        return a->spec().tabOrder < b->spec().tabOrder;
+        return a->layoutRow().tabOrder < b->layoutRow().tabOrder;
     });
     for (const Control* child : children) {
         if (const auto* pages = dynamic_cast<const QtPageControl*>(child)) {

@@ -33,8 +33,8 @@ public:
     QWidget* widgetOf(std::string_view name) const;
 
 private:
-    QWidget& parentWidgetFor(const ControlSpec& spec) const;
-    void createControl(const ControlSpec& spec);
+    QWidget& parentWidgetFor(const ControlSpec& row) const;
+    void createControl(const ControlSpec& row);
     void orderKeyboardStops();
     void appendKeyboardStops(std::string_view parent, std::vector<QWidget*>& stops) const;
 

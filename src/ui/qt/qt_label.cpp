@@ -25,23 +25,23 @@ QString shownText(std::string_view caption, bool showAccelChar) {
 }
 } // namespace
 
-QtLabel::QtLabel(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale)
-    : WidgetControl(spec, new QLabel(&parent)), label_(static_cast<QLabel*>(widget())) {
-    applyLayoutRow(*label_, spec, scale);
-    applyLabelColors(*label_, spec);
+QtLabel::QtLabel(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+    : WidgetControl(row, new QLabel(&parent)), label_(static_cast<QLabel*>(widget())) {
+    applyLayoutRow(*label_, row, scale);
+    applyLabelColors(*label_, row);
     label_->setTextFormat(Qt::PlainText);
-    label_->setWordWrap(spec.wordWrap);
+    label_->setWordWrap(row.wordWrap);
     // A line that does not fit is cut at the box's edge (or wraps below it), never moved up.
     const Qt::Alignment horizontal =
-        spec.alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+        row.alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
     label_->setAlignment(horizontal | Qt::AlignTop);
-    setCaption(spec.text);
+    setCaption(row.text);
 }
 
 void QtLabel::setCaption(std::string_view caption) {
     caption_.assign(caption);
-    label_->setText(shownText(caption, spec().showAccelChar));
-    if (spec().autoSize)
+    label_->setText(shownText(caption, layoutRow().showAccelChar));
+    if (layoutRow().autoSize)
         label_->adjustSize();
 }
 

@@ -14,10 +14,10 @@ namespace {
 constexpr int frameWidth = 2;
 } // namespace
 
-QtPageControl::QtPageControl(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale)
-    : WidgetControl(spec, new QStackedWidget(&parent)),
+QtPageControl::QtPageControl(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+    : WidgetControl(row, new QStackedWidget(&parent)),
       stack_(static_cast<QStackedWidget*>(widget())) {
-    applyLayoutRow(*stack_, spec, scale);
+    applyLayoutRow(*stack_, row, scale);
     stack_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     stack_->setLineWidth(frameWidth);
 }
@@ -42,11 +42,11 @@ QWidget& QtPageControl::addPage(QtTabSheet& sheet, std::string_view name) {
     return *page;
 }
 
-QtTabSheet::QtTabSheet(const ControlSpec& spec, QtPageControl& pages, const LayoutScale& scale)
-    : WidgetControl(spec, &pages.addPage(*this, spec.name)) {
+QtTabSheet::QtTabSheet(const ControlSpec& row, QtPageControl& pages, const LayoutScale& scale)
+    : WidgetControl(row, &pages.addPage(*this, row.name)) {
     // The page control places its pages; a page takes only its font from its row.
-    if (spec.font)
-        applyFont(*widget(), *spec.font, scale);
+    if (row.font)
+        applyFont(*widget(), *row.font, scale);
 }
 
 } // namespace ui::qt

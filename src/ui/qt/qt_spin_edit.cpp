@@ -6,11 +6,11 @@
 
 namespace ui::qt {
 
-QtSpinEdit::QtSpinEdit(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale)
-    : WidgetControl(spec, new AmountSpinBox(spec.minValue, spec.maxValue, spec.increment, &parent)),
+QtSpinEdit::QtSpinEdit(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+    : WidgetControl(row, new AmountSpinBox(row.minValue, row.maxValue, row.increment, &parent)),
       box_(static_cast<AmountSpinBox*>(widget())) {
-    applyLayoutRow(*box_, spec, scale);
-    box_->setAmountText(QString::number(spec.value));
+    applyLayoutRow(*box_, row, scale);
+    box_->setAmountText(QString::number(row.value));
 }
 
 std::string QtSpinEdit::text() const {

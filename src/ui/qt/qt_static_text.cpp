@@ -7,19 +7,19 @@
 
 namespace ui::qt {
 
-QtStaticText::QtStaticText(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale)
-    : WidgetControl(spec, new QLabel(&parent)) {
+QtStaticText::QtStaticText(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+    : WidgetControl(row, new QLabel(&parent)) {
     auto* label = static_cast<QLabel*>(widget());
-    applyLayoutRow(*label, spec, scale);
-    applyLabelColors(*label, spec);
-    if (spec.sunken) {
+    applyLayoutRow(*label, row, scale);
+    applyLabelColors(*label, row);
+    if (row.sunken) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
     }
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(spec.wordWrap);
+    label->setWordWrap(row.wordWrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setText(toQString(spec.text));
+    label->setText(toQString(row.text));
 }
 
 } // namespace ui::qt

@@ -9,8 +9,8 @@ class LayoutScale;
 
 class QtStaticText final : public WidgetControl<StaticText> {
 public:
-    QtStaticText(const ControlSpec& spec, QWidget& parent, const LayoutScale& scale);
-    std::string caption() const override { return std::string(spec().text); }
+    QtStaticText(const ControlSpec& row, QWidget& parent, const LayoutScale& scale);
+    std::string caption() const override { return std::string(layoutRow().text); }
 };
 
 } // namespace ui::qt

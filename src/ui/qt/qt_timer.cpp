@@ -8,13 +8,13 @@
 
 namespace ui::qt {
 
-QtTimer::QtTimer(const ControlSpec& spec, QWidget& window)
-    : Timer(spec), timer_(std::make_unique<QTimer>()), window_(window) {
-    timer_->setInterval(spec.interval);
+QtTimer::QtTimer(const ControlSpec& row, QWidget& window)
+    : Timer(row), timer_(std::make_unique<QTimer>()), window_(window) {
+    timer_->setInterval(row.interval);
     // A coarse timer may run late by 5 %, which would show at 10 ms: keep to the interval.
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { fireTimer(); });
-    if (spec.enabled)
+    if (row.enabled)
         timer_->start();
 }
 

@@ -79,20 +79,20 @@ FontCache::~FontCache() {
         DeleteObject(entry.font);
 }
 
-HFONT FontCache::get(const FontSpec& spec, int pixelHeight) {
+HFONT FontCache::get(const FontSpec& row, int pixelHeight) {
     for (const Entry& entry : entries_) {
-        if (entry.face == spec.face && entry.height == pixelHeight && entry.bold == spec.bold &&
-            entry.italic == spec.italic && entry.charset == spec.charset)
+        if (entry.face == row.face && entry.height == pixelHeight && entry.bold == row.bold &&
+            entry.italic == row.italic && entry.charset == row.charset)
             return entry.font;
     }
-    const BYTE charset = nativeCharset(spec.charset);
-    const std::wstring face = availableFace(spec.face, charset);
+    const BYTE charset = nativeCharset(row.charset);
+    const std::wstring face = availableFace(row.face, charset);
     // A negative height asks for the character height, as the layout gives it.
-    HFONT font = CreateFontW(-pixelHeight, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL,
-                             spec.italic ? TRUE : FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
+    HFONT font = CreateFontW(-pixelHeight, 0, 0, 0, row.bold ? FW_BOLD : FW_NORMAL,
+                             row.italic ? TRUE : FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                              face.c_str());
-    entries_.push_back({spec.face, pixelHeight, spec.bold, spec.italic, spec.charset, font});
+    entries_.push_back({row.face, pixelHeight, row.bold, row.italic, row.charset, font});
     return font;
 }
 

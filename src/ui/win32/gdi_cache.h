@@ -39,7 +39,7 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     // The layout's font with a character height of pixelHeight.
-    HFONT get(const FontSpec& spec, int pixelHeight);
+    HFONT get(const FontSpec& row, int pixelHeight);
 
 private:
     struct Entry {

@@ -168,7 +168,7 @@ FontSpec Win32Form::fontOf(const ControlSpec& row) const {
         return *row.font;
     if (row.parent.empty() || find(row.parent) == nullptr)
         return layout_.front().font.value_or(FontSpec{"MS Sans Serif"});
-    return fontOf(find(row.parent)->spec());
+    return fontOf(find(row.parent)->layoutRow());
 }
 
 COLORREF Win32Form::backgroundOf(const ControlSpec& row) const {
@@ -176,7 +176,7 @@ COLORREF Win32Form::backgroundOf(const ControlSpec& row) const {
         return nativeColor(*row.color);
     if (row.parent.empty() || find(row.parent) == nullptr)
         return nativeColor(layout_.front().color.value_or(colors::BtnFace));
-    return backgroundOf(find(row.parent)->spec());
+    return backgroundOf(find(row.parent)->layoutRow());
 }
 
 // --- The layout scale rule

@@ -32,7 +32,7 @@ bool Win32Timer::setEnabled(bool enabled) {
         enabled_ = false;
         return true;
     }
-    const UINT interval = static_cast<UINT>(spec().interval);
+    const UINT interval = static_cast<UINT>(layoutRow().interval);
     if (startTimer(owner_, id_, interval, nullptr) == 0) {
         form_.showError(noTimerLeftMessage);
         return false;
