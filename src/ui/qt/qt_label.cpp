@@ -3,7 +3,10 @@
 #include "ui/qt/control_setup.h"
 #include "ui/qt/qt_text.h"
 
+#include <QEvent>
 #include <QLabel>
+
+#include <functional>
 
 namespace ui::qt {
 
@@ -23,6 +26,24 @@ QString shownText(std::string_view caption, bool showAccelChar) {
     }
     return shown;
 }
+// Runs an action each time the watched widget is shown.
+class OnShow final : public QObject {
+public:
+    OnShow(QWidget& widget, std::function<void()> action)
+        : QObject(&widget), action_(std::move(action)) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
 } // namespace
 
 QtLabel::QtLabel(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
@@ -35,14 +56,29 @@ QtLabel::QtLabel(const ControlSpec& row, QWidget& parent, const LayoutScale& sca
     const Qt::Alignment horizontal =
         row.alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
     label_->setAlignment(horizontal | Qt::AlignTop);
+    if (row.autoSize) {
+        // Sizing a label to its text loads its font; a label not on screen yet is sized when it
+        // first shows, so that the pages behind the first cost nothing at start.
+        new OnShow(*label_, [this] { fitToText(); });
+    }
     setCaption(row.text);
+}
+
+void QtLabel::fitToText() {
+    if (!sizePending_)
+        return;
+    label_->adjustSize();
+    sizePending_ = false;
 }
 
 void QtLabel::setCaption(std::string_view caption) {
     caption_.assign(caption);
     label_->setText(shownText(caption, layoutRow().showAccelChar));
-    if (layoutRow().autoSize)
-        label_->adjustSize();
+    if (layoutRow().autoSize) {
+        sizePending_ = true;
+        if (label_->isVisible())
+            fitToText();
+    }
 }
 
 } // namespace ui::qt

@@ -16,8 +16,11 @@ public:
     void setCaption(std::string_view caption) override;
 
 private:
+    void fitToText();
+
     QLabel* label_;
     std::string caption_;
+    bool sizePending_ = false;
 };
 
 } // namespace ui::qt
