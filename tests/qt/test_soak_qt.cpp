@@ -3,7 +3,7 @@
 // flat at the end of the race as half-way through it.
 #include "qt_driver.h"
 
-#include <QCoreApplication>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,15 @@ std::size_t heapInUse() {
     return mallinfo2().uordblks;
 }
 
-// Ticks with a repaint of the number every so often, as the screen would show it.
-void race(behaviour::Driver& d, int ticks) {
+// Ticks with the number painted every so often, as the screen would show it. The paint is asked
+// for directly: running the event loop here would let the real 10 ms timer fire at the machine's
+// own pace, and the run would no longer be the same from one machine to the next.
+void race(behaviour::QtDriver& d, int ticks) {
+    QWidget& number = d.widget("Label2");
     for (int i = 1; i <= ticks; ++i) {
         d.tick();
         if (i % 10 == 0)
-            QCoreApplication::processEvents();
+            number.repaint();
     }
 }
 
@@ -52,8 +55,8 @@ TEST(Soak, SixtyThousandRealTicksKeepMemoryFlat) {
 
     d.click("Button3");
     race(d, 1'000);
-    // Growth once (a cache filled when the machine is busy) is no leak; growth that goes on is.
-    // So the figures at the half-way mark are compared with those at the end.
+    // Growth once (a cache filled late) is no leak; growth that goes on is. So the figures at
+    // the half-way mark are compared with those at the end.
     constexpr int ticks = 60'000; // ten minutes of racing at 10 ms
     const std::size_t heapAtStart = heapInUse();
     race(d, ticks / 2);
