@@ -18,4 +18,7 @@ void click(QWindow& window, const QPoint& position);
 // A key pressed and released on the window, which hands it to its focus widget.
 void key(QWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
 
+// A key held down: pressed, then repeated by the keyboard, then released.
+void hold(QWindow& window, Qt::Key key, const QString& text, int repeats);
+
 } // namespace qtinput
