@@ -34,6 +34,9 @@ public:
     virtual void clickSpinArrow(std::string_view spinEdit, bool up) = 0;
     // A key to whatever holds the focus (the message box while it is open).
     virtual void press(Key key) = 0;
+    // A key held down until the keyboard repeats it, then released. Held on a button it presses
+    // the button once; the test bed has no auto-repeat, so there it is one press.
+    virtual void holdKey(Key key, int /*repeats*/) { press(key); }
     // Alt with a letter: an accelerator.
     virtual void pressAlt(char letter) = 0;
     // Characters typed one by one into the control with the focus.

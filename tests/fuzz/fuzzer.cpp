@@ -101,9 +101,14 @@ Event randomEvent(Rng& rng, bool boxOpen) {
     if (roll < 30) {
         e.kind = Event::Kind::Click;
         e.text = rng.pick(clickTargets);
-    } else if (roll < 50) {
+    } else if (roll < 47) {
         e.kind = Event::Kind::Key;
         e.key = rng.pick(keys);
+    } else if (roll < 50) {
+        // Auto-repeat: a held space bar on whatever has the focus, Draw among others.
+        e.kind = Event::Kind::Hold;
+        e.key = Key::Space;
+        e.count = 2 + rng.below(30);
     } else if (roll < 57) {
         e.kind = Event::Kind::Alt;
         e.letter = rng.pick(altLetters);
@@ -215,6 +220,7 @@ private:
         case Event::Kind::Click:
             return usable(e.text);
         case Event::Kind::Key:
+        case Event::Kind::Hold: // held or not, a key presses a button once
             if (e.key == Key::Space || e.key == Key::Enter)
                 return usable(before.focused);
             return std::nullopt;
@@ -243,6 +249,12 @@ private:
                 box->press(e.key);
             else
                 d.press(e.key);
+            break;
+        case Event::Kind::Hold:
+            if (box != nullptr)
+                box->press(e.key);
+            else
+                d.holdKey(e.key, e.count);
             break;
         case Event::Kind::Alt:
             d.pressAlt(e.letter);
@@ -304,7 +316,7 @@ private:
                 return;
             }
             const bool closes =
-                (e->kind == Event::Kind::Key &&
+                ((e->kind == Event::Kind::Key || e->kind == Event::Kind::Hold) &&
                  (e->key == Key::Enter || e->key == Key::Escape || e->key == Key::Space)) ||
                 e->kind == Event::Kind::ClickOk;
             execute(*e, &box);
@@ -390,6 +402,8 @@ std::string describe(const Event& e) {
         return std::string(e.up ? "up arrow of " : "down arrow of ") + e.text;
     case Event::Kind::Key:
         return std::string("key ") + keyName(e.key);
+    case Event::Kind::Hold:
+        return std::string("hold ") + keyName(e.key) + " (" + std::to_string(e.count) + " repeats)";
     case Event::Kind::Alt:
         return std::string("Alt+") + e.letter;
     case Event::Kind::Type:
@@ -431,20 +445,39 @@ std::optional<Failure> run(const DriverFactory& factory, const Options& options)
     if (!what)
         return std::nullopt;
 
-    // Shrink: drop ever smaller chunks while the list still fails.
+    // Shrink. First drop chunks of ever smaller size at their own boundaries, again while a pass
+    // finds something (a later removal can make an earlier event needless); then, once the list
+    // is short, try dropping every run at every place.
     int budget = options.shrinkBudget;
-    for (std::size_t chunk = log.size() / 2; chunk >= 1 && budget > 0; chunk /= 2) {
-        for (std::size_t from = 0; from < log.size() && budget > 0;) {
-            std::vector<Event> shorter(log.begin(), log.begin() + static_cast<long>(from));
-            const std::size_t to = std::min(log.size(), from + chunk);
-            shorter.insert(shorter.end(), log.begin() + static_cast<long>(to), log.end());
-            --budget;
-            if (auto again = replay(factory, shorter)) {
-                log = std::move(shorter);
-                what = again;
-            } else {
-                from += chunk;
+    auto tryWithout = [&](std::size_t from, std::size_t length) {
+        std::vector<Event> shorter(log.begin(), log.begin() + static_cast<long>(from));
+        shorter.insert(shorter.end(), log.begin() + static_cast<long>(from + length), log.end());
+        --budget;
+        if (auto again = replay(factory, shorter)) {
+            log = std::move(shorter);
+            what = again;
+            return true;
+        }
+        return false;
+    };
+    for (bool shrunk = true; shrunk && budget > 0;) {
+        shrunk = false;
+        for (std::size_t chunk = std::max<std::size_t>(log.size() / 2, 1); chunk >= 1 && budget > 0;
+             chunk /= 2) {
+            for (std::size_t from = 0; from < log.size() && budget > 0;) {
+                if (tryWithout(from, std::min(chunk, log.size() - from)))
+                    shrunk = true;
+                else
+                    from += chunk;
             }
+        }
+    }
+    constexpr std::size_t shortList = 40;
+    for (bool shrunk = log.size() <= shortList; shrunk && budget > 0;) {
+        shrunk = false;
+        for (std::size_t length = log.size() - 1; length >= 1 && !shrunk && budget > 0; --length) {
+            for (std::size_t from = 0; from + length <= log.size() && !shrunk && budget > 0; ++from)
+                shrunk = tryWithout(from, length);
         }
     }
     return Failure{options.seed, *what, log};

@@ -198,6 +198,12 @@ void QtDriver::press(Key key) {
     settle();
 }
 
+void QtDriver::holdKey(Key key, int repeats) {
+    const KeyStroke stroke = strokeOf(key);
+    qtinput::hold(keyboardWindow(qt_->window()), stroke.key, stroke.text, repeats);
+    settle();
+}
+
 void QtDriver::pressAlt(char letter) {
     const char32_t ch = static_cast<unsigned char>(letter);
     qtinput::key(keyboardWindow(qt_->window()), keyOfCharacter(ch), Qt::AltModifier,

@@ -26,6 +26,7 @@ public:
     void click(std::string_view control) override;
     void clickSpinArrow(std::string_view spinEdit, bool up) override;
     void press(Key key) override;
+    void holdKey(Key key, int repeats) override;
     void pressAlt(char letter) override;
     void type(std::string_view utf8) override;
     // Through the clipboard and Ctrl+V.

@@ -35,6 +35,7 @@ public:
     // A key held down: its first WM_KEYDOWN, then repeats as the keyboard's auto-repeat sends
     // them (previous-state bit set), then the release.
     void hold(Key key, int repeats);
+    void holdKey(Key key, int repeats) override { hold(key, repeats); }
     void type(std::string_view utf8) override;
     void paste(std::string_view utf8) override;
     void resizeWindow(int width, int height) override;
