@@ -23,8 +23,9 @@ void ContainerWindow::registerClass(const wchar_t* name, UINT classStyle, HICON 
 
 HWND ContainerWindow::createContainer(DWORD exStyle, const wchar_t* windowClass,
                                       const wchar_t* title, DWORD style, HWND parent, int id,
-                                      SIZE size) {
-    return CreateWindowExW(exStyle, windowClass, title, style, 0, 0, size.cx, size.cy, parent,
+                                      const RECT& place) {
+    return CreateWindowExW(exStyle, windowClass, title, style, place.left, place.top,
+                           place.right - place.left, place.bottom - place.top, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), this);
 }

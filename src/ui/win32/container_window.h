@@ -18,9 +18,9 @@ public:
     static void registerClass(const wchar_t* name, UINT classStyle, HICON icon);
 
 protected:
-    // A child starts at 0, 0 with no size until the layout places it.
+    // place: in the parent's client coordinates (a top-level window's is moved when shown).
     HWND createContainer(DWORD exStyle, const wchar_t* windowClass, const wchar_t* title,
-                         DWORD style, HWND parent, int id, SIZE size = {});
+                         DWORD style, HWND parent, int id, const RECT& place);
 
     virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Hands WM_COMMAND, WM_NOTIFY and WM_CTLCOLOR* to the control concerned; false when the

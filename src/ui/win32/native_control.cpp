@@ -23,13 +23,39 @@ void NativeControl::attach(HWND window) {
 
 HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
                                  DWORD style) {
+    return createWindow(exStyle, windowClass, text, style, layoutPlace(form_.scale(), POINT{}));
+}
+
+HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
+                                 DWORD style, const RECT& place) {
     const std::wstring caption = widen(text);
     HWND window = CreateWindowExW(
-        exStyle, windowClass, caption.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-        form_.parentWindowOf(row_), reinterpret_cast<HMENU>(form_.controlId(row_)),
-        GetModuleHandleW(nullptr), nullptr);
+        exStyle, windowClass, caption.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS, place.left,
+        place.top, place.right - place.left, place.bottom - place.top, form_.parentWindowOf(row_),
+        reinterpret_cast<HMENU>(form_.controlId(row_)), GetModuleHandleW(nullptr), nullptr);
     attach(window);
+    notePlace(window, place);
     return window;
+}
+
+RECT NativeControl::layoutPlace(const LayoutScale& scale, POINT offset) const {
+    const Rect& r = row_.rect;
+    const int left = scale.value(r.left) - offset.x;
+    const int top = scale.value(r.top) - offset.y;
+    return RECT{left, top, left + scale.value(r.width), top + scale.value(r.height)};
+}
+
+void NativeControl::notePlace(HWND window, const RECT& place) {
+    (window == partner_ ? partnerPlace_ : hwndPlace_) = place;
+}
+
+void NativeControl::moveTo(HWND window, const RECT& place) {
+    RECT& current = window == partner_ ? partnerPlace_ : hwndPlace_;
+    if (EqualRect(&current, &place) != FALSE)
+        return;
+    current = place;
+    MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               TRUE);
 }
 
 HBRUSH NativeControl::onControlColor(HDC dc) {
@@ -41,13 +67,11 @@ HBRUSH NativeControl::onControlColor(HDC dc) {
 }
 
 void NativeControl::place(const LayoutScale& scale, POINT offset) {
-    const Rect& r = row_.rect;
-    MoveWindow(hwnd_, scale.value(r.left) - offset.x, scale.value(r.top) - offset.y,
-               scale.value(r.width), scale.value(r.height), TRUE);
+    moveTo(hwnd_, layoutPlace(scale, offset));
 }
 
-void NativeControl::setFont(HFONT font) {
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+void NativeControl::setFont(HFONT font, bool redraw) {
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw ? TRUE : FALSE);
 }
 
 bool NativeControl::holdsFocus() const {

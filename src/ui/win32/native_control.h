@@ -33,15 +33,28 @@ public:
     virtual HBRUSH onControlColor(HDC dc);
     // Moves the control to its layout place at this scale, shifted by the form's scroll offset.
     virtual void place(const LayoutScale& scale, POINT offset);
-    virtual void setFont(HFONT font);
+    // redraw: whether the control paints itself anew at once (not needed before it shows).
+    virtual void setFont(HFONT font, bool redraw);
     // Whether the keyboard focus is in one of the control's windows or their children.
     bool holdsFocus() const;
 
 protected:
-    // Creates the control's main window under its parent's, with the layout's id.
+    // Creates the control's main window under its parent's, with the layout's id, at its place
+    // in the layout as the form is scaled now.
     HWND createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
                       DWORD style);
+    // The same at a place of the control's choosing.
+    HWND createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text, DWORD style,
+                      const RECT& place);
     void attach(HWND window);
+    // The layout's rectangle at this scale, shifted by the offset.
+    RECT layoutPlace(const LayoutScale& scale, POINT offset) const;
+    // Moves the main window or the partner to a place (in its parent's client coordinates)
+    // unless it stands there already: the form lays its controls out again on every resize and
+    // scroll, and each move is a round trip to the window system and a repaint.
+    void moveTo(HWND window, const RECT& place);
+    // Where a window of the control was put when it was created.
+    void notePlace(HWND window, const RECT& place);
     Win32Form& form() const { return form_; }
 
     // A second window of the same control (the arrows of a spin box).
@@ -58,6 +71,8 @@ private:
     Win32Form& form_;
     HWND hwnd_ = nullptr;
     HWND partner_ = nullptr;
+    RECT hwndPlace_{};
+    RECT partnerPlace_{};
 };
 
 // A layout control type implemented on native windows: visibility and enabling are the window's.

@@ -129,19 +129,22 @@ void Win32Edit::setText(std::string_view text) {
 // --- Spin box
 
 Win32SpinEdit::Win32SpinEdit(const ControlSpec& row, Win32Form& form) : Native(row, form) {
+    const auto [editPlace, arrowsPlace] = places(form.scale(), POINT{});
     HWND edit = createWindow(WS_EX_CLIENTEDGE, WC_EDITW, std::to_string(row.value),
-                             ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row));
+                             ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row), editPlace);
     SetWindowSubclass(edit, filterTyping, spinFilterId, reinterpret_cast<DWORD_PTR>(this));
     // The arrows step the amount themselves (UDN_DELTAPOS); UDS_ARROWKEYS lets the Up and Down
     // keys in the edit do the same.
     HWND arrows = CreateWindowExW(
-        0, UPDOWN_CLASSW, L"", WS_CHILD | UDS_ARROWKEYS | initialState(row), 0, 0, 0, 0,
+        0, UPDOWN_CLASSW, L"", WS_CHILD | UDS_ARROWKEYS | initialState(row), arrowsPlace.left,
+        arrowsPlace.top, arrowsPlace.right - arrowsPlace.left, arrowsPlace.bottom - arrowsPlace.top,
         form.parentWindowOf(row), nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
     SendMessageW(arrows, UDM_SETRANGE32, static_cast<WPARAM>(row.minValue),
                  static_cast<LPARAM>(row.maxValue));
     setPartner(arrows);
     attach(arrows);
+    notePlace(arrows, arrowsPlace);
 }
 
 Win32SpinEdit::~Win32SpinEdit() {
@@ -171,15 +174,18 @@ bool Win32SpinEdit::onNotify(const NMHDR& header, LRESULT& result) {
     return true;
 }
 
+std::pair<RECT, RECT> Win32SpinEdit::places(const LayoutScale& scale, POINT offset) const {
+    RECT edit = layoutPlace(scale, offset);
+    RECT arrows = edit;
+    edit.right -= scale.value(spinArrowsWidth);
+    arrows.left = edit.right;
+    return {edit, arrows};
+}
+
 void Win32SpinEdit::place(const LayoutScale& scale, POINT offset) {
-    const Rect& r = row().rect;
-    const int left = scale.value(r.left) - offset.x;
-    const int top = scale.value(r.top) - offset.y;
-    const int width = scale.value(r.width);
-    const int height = scale.value(r.height);
-    const int arrowsWidth = scale.value(spinArrowsWidth);
-    MoveWindow(hwnd(), left, top, width - arrowsWidth, height, TRUE);
-    MoveWindow(arrows(), left + width - arrowsWidth, top, arrowsWidth, height, TRUE);
+    const auto [editPlace, arrowsPlace] = places(scale, offset);
+    moveTo(hwnd(), editPlace);
+    moveTo(arrows(), arrowsPlace);
 }
 
 void Win32SpinEdit::step(bool up) {

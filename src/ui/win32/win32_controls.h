@@ -4,6 +4,8 @@
 
 #include "ui/win32/native_control.h"
 
+#include <utility>
+
 namespace ui::win32 {
 
 class Win32Button final : public Native<ui::Button> {
@@ -57,6 +59,8 @@ public:
     void place(const LayoutScale& scale, POINT offset) override;
 
 private:
+    // The edit's place and the arrows' beside it.
+    std::pair<RECT, RECT> places(const LayoutScale& scale, POINT offset) const;
     void step(bool up);
     void normalize();
     static LRESULT CALLBACK filterTyping(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

@@ -40,9 +40,8 @@ Win32Form::Win32Form(std::span<const ControlSpec> layout) : Form(layout.front())
     const ControlSpec& row = layout.front();
     const std::wstring caption = widen(row.text);
     window_ = createContainer(0, formClass, caption.c_str(), formStyle, nullptr, 0,
-                              SIZE{row.rect.width, row.rect.height});
+                              RECT{0, 0, row.rect.width, row.rect.height});
     createControls();
-    orderForKeyboard();
     applyDpi(dpiOf(window_));
 }
 
@@ -90,8 +89,39 @@ void Win32Form::show() {
 
 // --- Building
 
+std::vector<const ControlSpec*> Win32Form::creationOrder() const {
+    // The dialog keyboard walks siblings in z-order, and a new child window goes to the bottom
+    // of its siblings: created by depth (a parent before its children) and then by tab order,
+    // the controls need no reordering afterwards. Controls outside the order go last.
+    // Parents are looked up among the controls only: the form may share its name with a page.
+    const std::span<const ControlSpec> controls = layout_.subspan(1);
+    const auto depth = [controls](const ControlSpec* row) {
+        int levels = 0;
+        // The bound keeps a layout whose parents form a ring from hanging the start.
+        for (std::string_view parent = row->parent;
+             !parent.empty() && levels <= static_cast<int>(controls.size()); ++levels) {
+            const auto found =
+                std::find_if(controls.begin(), controls.end(),
+                             [parent](const ControlSpec& r) { return r.name == parent; });
+            parent = found != controls.end() ? found->parent : std::string_view{};
+        }
+        return levels;
+    };
+    const auto rank = [](const ControlSpec* row) {
+        return row->tabOrder < 0 ? INT_MAX : row->tabOrder;
+    };
+    std::vector<const ControlSpec*> rows;
+    for (const ControlSpec& row : controls)
+        rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [&](const ControlSpec* a, const ControlSpec* b) {
+        return std::pair{depth(a), rank(a)} < std::pair{depth(b), rank(b)};
+    });
+    return rows;
+}
+
 void Win32Form::createControls() {
-    for (const ControlSpec& row : layout_.subspan(1)) {
+    for (const ControlSpec* ordered : creationOrder()) {
+        const ControlSpec& row = *ordered;
         switch (row.kind) {
         case ControlKind::Form:
             break;
@@ -122,29 +152,6 @@ void Win32Form::createControls() {
             adopt(std::make_unique<Win32Timer>(row, *this));
             break;
         }
-    }
-}
-
-void Win32Form::orderForKeyboard() {
-    // The dialog keyboard walks siblings in z-order, so z-order follows the layout's tab order;
-    // controls outside the order go last.
-    std::vector<NativeControl*> controls;
-    for (const auto& component : components()) {
-        if (auto* control = dynamic_cast<NativeControl*>(component.get()))
-            controls.push_back(control);
-    }
-    const auto rank = [](const NativeControl* c) {
-        const int order = c->row().tabOrder;
-        return order < 0 ? INT_MAX : order;
-    };
-    std::stable_sort(
-        controls.begin(), controls.end(),
-        [&](const NativeControl* a, const NativeControl* b) { return rank(a) < rank(b); });
-    constexpr UINT keepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    for (NativeControl* control : controls) {
-        SetWindowPos(control->hwnd(), HWND_BOTTOM, 0, 0, 0, 0, keepPlace);
-        if (auto* spin = dynamic_cast<Win32SpinEdit*>(control))
-            SetWindowPos(spin->arrows(), HWND_BOTTOM, 0, 0, 0, 0, keepPlace);
     }
 }
 
@@ -207,7 +214,8 @@ void Win32Form::applyDpi(int dpi) {
 void Win32Form::applyFonts() {
     for (const auto& component : components()) {
         if (auto* control = dynamic_cast<NativeControl*>(component.get()))
-            control->setFont(fonts_->get(fontOf(control->row()), fontPixels(control->row())));
+            control->setFont(fonts_->get(fontOf(control->row()), fontPixels(control->row())),
+                             shownOnce_);
     }
 }
 

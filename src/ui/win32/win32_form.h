@@ -61,8 +61,8 @@ public:
 
 private:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    std::vector<const ControlSpec*> creationOrder() const;
     void createControls();
-    void orderForKeyboard();
     void applyFonts();
     void placeControls();
     void updateScrollBars();

@@ -29,10 +29,12 @@ Win32TabSheet::Win32TabSheet(const ControlSpec& row, Win32Form& form, Win32PageC
     : Native(row, form), owner_(owner) {
     registerClasses();
     // WS_EX_CONTROLPARENT: the dialog keyboard walks into the page's controls.
+    const RECT area = owner.pageArea(form.scale());
     HWND page = createContainer(WS_EX_CONTROLPARENT, pageClass, L"",
                                 WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                                form.parentWindowOf(row), form.controlId(row));
+                                form.parentWindowOf(row), form.controlId(row), area);
     attach(page);
+    notePlace(page, area);
 }
 
 Win32TabSheet::~Win32TabSheet() {
@@ -41,19 +43,20 @@ Win32TabSheet::~Win32TabSheet() {
 }
 
 void Win32TabSheet::place(const LayoutScale& scale, POINT /*offset*/) {
-    const RECT area = owner_.pageArea(scale);
-    MoveWindow(hwnd(), area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+    moveTo(hwnd(), owner_.pageArea(scale));
 }
 
 // --- Page area
 
 Win32PageControl::Win32PageControl(const ControlSpec& row, Win32Form& form) : Native(row, form) {
     registerClasses();
+    const RECT place = layoutPlace(form.scale(), POINT{});
     HWND area = createContainer(WS_EX_CONTROLPARENT, pageAreaClass, L"",
                                 WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
                                     (row.visible ? WS_VISIBLE : 0U),
-                                form.parentWindowOf(row), form.controlId(row));
+                                form.parentWindowOf(row), form.controlId(row), place);
     attach(area);
+    notePlace(area, place);
 }
 
 Win32PageControl::~Win32PageControl() {
