@@ -56,8 +56,10 @@ int main(int argc, char** argv) {
                              DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     SendMessageW(floor.number, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
-    bench::Probe probe(options, floor.number,
-                       [window] { SetTimer(window, tickTimer, 10, nullptr); });
+    bench::Probe probe(options, window, [window, &floor] {
+        SetTimer(window, tickTimer, 10, nullptr);
+        return floor.number;
+    });
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     MSG message{};

@@ -92,8 +92,8 @@ ProbeOptions parseProbeOptions(int argc, char** argv) {
     return options;
 }
 
-Probe::Probe(const ProbeOptions& options, HWND number, std::function<void()> startRacing)
-    : options_(options), number_(number), startRacing_(std::move(startRacing)) {
+Probe::Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing)
+    : options_(options), window_(window), startRacing_(std::move(startRacing)) {
     theProbe = this;
     probeWindow_ =
         CreateWindowExW(0, L"Static", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -174,7 +174,7 @@ void Probe::checkFrameComplete() {
     // The frame is complete once the window shows and no window of the thread is left to
     // paint (UpdateWindow paints without a WM_PAINT through the loop). Until then, each paint
     // taken from the queue asks again.
-    const bool shown = IsWindowVisible(GetAncestor(number_, GA_ROOT)) != FALSE;
+    const bool shown = IsWindowVisible(window_) != FALSE;
     if (!shown || HIWORD(GetQueueStatus(QS_PAINT)) != 0) {
         awaitingFrame_ = true;
         return;
@@ -188,9 +188,9 @@ void Probe::checkFrameComplete() {
         finish();
     }
     SetTimer(probeWindow_, raceEndTimer, static_cast<UINT>(options_.raceSeconds) * 1000, nullptr);
-    racing_ = true;
     cpuAtRaceStart_ = processorSeconds();
-    startRacing_();
+    number_ = startRacing_();
+    racing_ = true;
 }
 
 void Probe::finishRace() {

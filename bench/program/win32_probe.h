@@ -29,9 +29,10 @@ ProbeOptions parseProbeOptions(int argc, char** argv);
 
 class Probe {
 public:
-    // number: the racing label's window.
-    // startRacing: called once the first frame is complete, to set the number racing.
-    Probe(const ProbeOptions& options, HWND number, std::function<void()> startRacing);
+    // window: the program's main window.
+    // startRacing: called once the first frame is complete, to set the number racing; it
+    // returns the racing label's window (a program may make it only when its page shows).
+    Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing);
     ~Probe();
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
@@ -50,8 +51,9 @@ private:
     void finishRace();
 
     ProbeOptions options_;
-    HWND number_;
-    std::function<void()> startRacing_;
+    HWND window_;
+    HWND number_ = nullptr;
+    std::function<HWND()> startRacing_;
     HWND probeWindow_ = nullptr;
     HHOOK hook_ = nullptr;
     HHOOK sentHook_ = nullptr;

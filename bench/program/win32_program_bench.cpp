@@ -13,12 +13,13 @@ int main(int argc, char** argv) {
     auto& form = dynamic_cast<ui::win32::Win32Form&>(mainForm.form());
 
     const bench::Probe* attached = nullptr;
-    bench::Probe probe(options, form.native("Label2")->hwnd(), [&mainForm, &attached] {
+    bench::Probe probe(options, form.window(), [&mainForm, &form, &attached] {
         // On to the draw page, answering the message as the presenter does, and press Draw.
         mainForm.Button2Click(nullptr);
         attached->answerNextBox();
         mainForm.Button2Click(nullptr);
         mainForm.Button3Click(nullptr);
+        return form.native("Label2")->hwnd();
     });
     attached = &probe;
     return application->run(mainForm.form());

@@ -111,6 +111,37 @@ TEST_F(Window, EveryControlSitsWhereTheLayoutPutsIt) {
         EXPECT_EQ(placeOf(*row), row->rect) << row->name;
 }
 
+TEST_F(Window, APageMakesItsControlsWindowsWhenItFirstShowsInTabOrder) {
+    // The first frame needs only the intro page: the other pages' windows come when they show.
+    const auto windowsOn = [](HWND page) {
+        std::vector<HWND> children;
+        for (HWND child = GetWindow(page, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT))
+            children.push_back(child);
+        return children;
+    };
+    const auto pageWindow = [&](const char* name) {
+        return dynamic_cast<ui::win32::NativeControl*>(driver.window().find(name))->hwnd();
+    };
+    EXPECT_EQ(windowsOn(pageWindow("Uvod")).size(), 4U);
+    EXPECT_TRUE(windowsOn(pageWindow("vyherci")).empty());
+    EXPECT_TRUE(windowsOn(pageWindow("losuj")).empty());
+
+    driver.click("Button2"); // Next
+    const std::vector<HWND> winners = windowsOn(pageWindow("vyherci"));
+    EXPECT_EQ(winners.size(), 13U) << "a label, six edits, three spin boxes with their arrows";
+    // The dialog keyboard walks them in z-order: the tab order of the layout.
+    std::vector<std::string> order;
+    for (HWND child : winners) {
+        if (auto* control = ui::win32::NativeControl::fromWindow(child);
+            control != nullptr && control->hwnd() == child && control->row().tabOrder >= 0)
+            order.push_back(std::string(control->row().name));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Edit1", "Edit2", "SpinEdit1", "Edit3", "Edit4",
+                                               "SpinEdit2", "Edit5", "Edit6", "SpinEdit3"}));
+    EXPECT_TRUE(windowsOn(pageWindow("losuj")).empty());
+}
+
 TEST_F(Window, EveryControlHasItsFontWithTheLayoutsHeightAndCharacterSet) {
     const ui::FontSpec formFont = *forms::losujLayout().front().font;
     HDC dc = GetDC(nullptr);

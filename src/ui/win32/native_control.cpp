@@ -15,6 +15,12 @@ NativeControl* NativeControl::fromWindow(HWND window) {
     return static_cast<NativeControl*>(GetPropW(window, controlProperty));
 }
 
+HWND NativeControl::hwnd() const {
+    if (hwnd_ == nullptr)
+        form_.createWindowsOf(row_);
+    return hwnd_;
+}
+
 void NativeControl::attach(HWND window) {
     if (hwnd_ == nullptr)
         hwnd_ = window;
@@ -67,11 +73,11 @@ HBRUSH NativeControl::onControlColor(HDC dc) {
 }
 
 void NativeControl::place(const LayoutScale& scale, POINT offset) {
-    moveTo(hwnd_, layoutPlace(scale, offset));
+    moveTo(hwnd(), layoutPlace(scale, offset));
 }
 
 void NativeControl::setFont(HFONT font, bool redraw) {
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw ? TRUE : FALSE);
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw ? TRUE : FALSE);
 }
 
 bool NativeControl::holdsFocus() const {
@@ -86,7 +92,7 @@ bool NativeControl::holdsFocus() const {
 }
 
 bool NativeControl::shownFlag() const {
-    return (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+    return (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void NativeControl::setShown(bool shown) {
@@ -103,10 +109,11 @@ void NativeControl::setShown(bool shown) {
 }
 
 bool NativeControl::enabledFlag() const {
-    return IsWindowEnabled(hwnd_) != FALSE;
+    return IsWindowEnabled(hwnd()) != FALSE;
 }
 
 void NativeControl::setEnabledFlag(bool enabled) {
+    (void)hwnd(); // the windows exist from here on
     const bool hadFocus = !enabled && holdsFocus();
     for (HWND own : {hwnd_, partner_}) {
         if (own != nullptr)

@@ -19,8 +19,13 @@ public:
     NativeControl(const NativeControl&) = delete;
     NativeControl& operator=(const NativeControl&) = delete;
 
-    // The window that takes the focus and the mouse.
-    HWND hwnd() const { return hwnd_; }
+    // The window that takes the focus and the mouse. A control on a page that has not shown yet
+    // has no window until then; asking for it creates the page's windows now.
+    HWND hwnd() const;
+    bool hasWindow() const { return hwnd_ != nullptr; }
+    // Creates the control's window(s), once; the form calls it at start or when the control's
+    // page first shows. Containers create theirs when they are constructed.
+    virtual void createWindows() {}
     const ControlSpec& row() const { return row_; }
     virtual ui::Control& control() = 0;
 
@@ -59,7 +64,10 @@ protected:
 
     // A second window of the same control (the arrows of a spin box).
     void setPartner(HWND partner) { partner_ = partner; }
-    HWND partner() const { return partner_; }
+    HWND partner() const {
+        (void)hwnd();
+        return partner_;
+    }
 
     bool shownFlag() const;
     void setShown(bool shown);

@@ -34,7 +34,8 @@ DWORD labelStyle(const ControlSpec& row) {
 
 // --- Button
 
-Win32Button::Win32Button(const ControlSpec& row, Win32Form& form) : Native(row, form) {
+void Win32Button::createWindows() {
+    const ControlSpec& row = this->row();
     createWindow(0, WC_BUTTONW, row.text,
                  BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | initialState(row));
 }
@@ -72,7 +73,8 @@ HBRUSH Win32Button::onControlColor(HDC /*dc*/) {
 
 // --- Label
 
-Win32Label::Win32Label(const ControlSpec& row, Win32Form& form) : Native(row, form) {
+void Win32Label::createWindows() {
+    const ControlSpec& row = this->row();
     createWindow(0, WC_STATICW, row.text, labelStyle(row) | initialState(row));
 }
 
@@ -86,7 +88,8 @@ void Win32Label::setCaption(std::string_view caption) {
 
 // --- Static text
 
-Win32StaticText::Win32StaticText(const ControlSpec& row, Win32Form& form) : Native(row, form) {
+void Win32StaticText::createWindows() {
+    const ControlSpec& row = this->row();
     const DWORD border = row.sunken ? SS_SUNKEN : 0U;
     createWindow(0, WC_STATICW, row.text, SS_LEFT | border | initialState(row));
 }
@@ -97,7 +100,8 @@ std::string Win32StaticText::caption() const {
 
 // --- Edit
 
-Win32Edit::Win32Edit(const ControlSpec& row, Win32Form& form) : Native(row, form) {
+void Win32Edit::createWindows() {
+    const ControlSpec& row = this->row();
     HWND edit = createWindow(WS_EX_CLIENTEDGE, WC_EDITW, row.text,
                              ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row));
     if (row.maxLength > 0)
@@ -106,7 +110,8 @@ Win32Edit::Win32Edit(const ControlSpec& row, Win32Form& form) : Native(row, form
 }
 
 Win32Edit::~Win32Edit() {
-    RemoveWindowSubclass(hwnd(), filterPaste, pasteFilterId);
+    if (hasWindow())
+        RemoveWindowSubclass(hwnd(), filterPaste, pasteFilterId);
 }
 
 LRESULT CALLBACK Win32Edit::filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -128,8 +133,9 @@ void Win32Edit::setText(std::string_view text) {
 
 // --- Spin box
 
-Win32SpinEdit::Win32SpinEdit(const ControlSpec& row, Win32Form& form) : Native(row, form) {
-    const auto [editPlace, arrowsPlace] = places(form.scale(), POINT{});
+void Win32SpinEdit::createWindows() {
+    const ControlSpec& row = this->row();
+    const auto [editPlace, arrowsPlace] = places(form().scale(), POINT{});
     HWND edit = createWindow(WS_EX_CLIENTEDGE, WC_EDITW, std::to_string(row.value),
                              ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row), editPlace);
     SetWindowSubclass(edit, filterTyping, spinFilterId, reinterpret_cast<DWORD_PTR>(this));
@@ -138,17 +144,19 @@ Win32SpinEdit::Win32SpinEdit(const ControlSpec& row, Win32Form& form) : Native(r
     HWND arrows = CreateWindowExW(
         0, UPDOWN_CLASSW, L"", WS_CHILD | UDS_ARROWKEYS | initialState(row), arrowsPlace.left,
         arrowsPlace.top, arrowsPlace.right - arrowsPlace.left, arrowsPlace.bottom - arrowsPlace.top,
-        form.parentWindowOf(row), nullptr, GetModuleHandleW(nullptr), nullptr);
+        form().parentWindowOf(row), nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
     SendMessageW(arrows, UDM_SETRANGE32, static_cast<WPARAM>(row.minValue),
                  static_cast<LPARAM>(row.maxValue));
     setPartner(arrows);
     attach(arrows);
-    notePlace(arrows, arrowsPlace);
+    // The arrows take a width of their own when they are made; they go to their place after.
+    moveTo(arrows, arrowsPlace);
 }
 
 Win32SpinEdit::~Win32SpinEdit() {
-    RemoveWindowSubclass(hwnd(), filterTyping, spinFilterId);
+    if (hasWindow())
+        RemoveWindowSubclass(hwnd(), filterTyping, spinFilterId);
 }
 
 std::string Win32SpinEdit::text() const {

@@ -10,7 +10,8 @@ namespace ui::win32 {
 
 class Win32Button final : public Native<ui::Button> {
 public:
-    Win32Button(const ControlSpec& row, Win32Form& form);
+    using Native::Native;
+    void createWindows() override;
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
     // The accelerator letter the caption marks with "&", upper-cased, or 0 when it marks none.
@@ -21,20 +22,23 @@ public:
 
 class Win32Label final : public Native<ui::Label> {
 public:
-    Win32Label(const ControlSpec& row, Win32Form& form);
+    using Native::Native;
+    void createWindows() override;
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
 };
 
 class Win32StaticText final : public Native<ui::StaticText> {
 public:
-    Win32StaticText(const ControlSpec& row, Win32Form& form);
+    using Native::Native;
+    void createWindows() override;
     std::string caption() const override;
 };
 
 class Win32Edit final : public Native<ui::Edit> {
 public:
-    Win32Edit(const ControlSpec& row, Win32Form& form);
+    using Native::Native;
+    void createWindows() override;
     ~Win32Edit() override;
     std::string text() const override;
     void setText(std::string_view text) override;
@@ -47,7 +51,8 @@ private:
 
 class Win32SpinEdit final : public Native<ui::SpinEdit> {
 public:
-    Win32SpinEdit(const ControlSpec& row, Win32Form& form);
+    using Native::Native;
+    void createWindows() override;
     ~Win32SpinEdit() override;
     std::string text() const override;
     void setText(std::string_view text) override;

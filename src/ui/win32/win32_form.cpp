@@ -121,38 +121,99 @@ std::vector<const ControlSpec*> Win32Form::creationOrder() const {
 
 void Win32Form::createControls() {
     for (const ControlSpec* ordered : creationOrder()) {
-        const ControlSpec& row = *ordered;
-        switch (row.kind) {
-        case ControlKind::Form:
-            break;
-        case ControlKind::PageControl:
-            adopt(std::make_unique<Win32PageControl>(row, *this));
-            break;
-        case ControlKind::TabSheet: {
-            auto& owner = get<Win32PageControl>(row.parent);
-            owner.addPage(adopt(std::make_unique<Win32TabSheet>(row, *this, owner)));
-            break;
-        }
-        case ControlKind::Button:
-            adopt(std::make_unique<Win32Button>(row, *this));
-            break;
-        case ControlKind::Label:
-            adopt(std::make_unique<Win32Label>(row, *this));
-            break;
-        case ControlKind::StaticText:
-            adopt(std::make_unique<Win32StaticText>(row, *this));
-            break;
-        case ControlKind::Edit:
-            adopt(std::make_unique<Win32Edit>(row, *this));
-            break;
-        case ControlKind::SpinEdit:
-            adopt(std::make_unique<Win32SpinEdit>(row, *this));
-            break;
-        case ControlKind::Timer:
-            adopt(std::make_unique<Win32Timer>(row, *this));
-            break;
-        }
+        auto* control = dynamic_cast<NativeControl*>(createControl(*ordered));
+        if (control != nullptr && !waitsForItsPage(*ordered))
+            control->createWindows();
     }
+}
+
+Component* Win32Form::createControl(const ControlSpec& row) {
+    switch (row.kind) {
+    case ControlKind::Form:
+        break;
+    case ControlKind::PageControl:
+        return &adopt(std::make_unique<Win32PageControl>(row, *this));
+    case ControlKind::TabSheet: {
+        auto& owner = get<Win32PageControl>(row.parent);
+        auto& page = adopt(std::make_unique<Win32TabSheet>(row, *this, owner));
+        owner.addPage(page);
+        return &page;
+    }
+    case ControlKind::Button:
+        return &adopt(std::make_unique<Win32Button>(row, *this));
+    case ControlKind::Label:
+        return &adopt(std::make_unique<Win32Label>(row, *this));
+    case ControlKind::StaticText:
+        return &adopt(std::make_unique<Win32StaticText>(row, *this));
+    case ControlKind::Edit:
+        return &adopt(std::make_unique<Win32Edit>(row, *this));
+    case ControlKind::SpinEdit:
+        return &adopt(std::make_unique<Win32SpinEdit>(row, *this));
+    case ControlKind::Timer:
+        return &adopt(std::make_unique<Win32Timer>(row, *this));
+    }
+    return nullptr;
+}
+
+// --- Pages that have not shown yet
+
+const ControlSpec* Win32Form::controlRow(std::string_view name) const {
+    // Among the controls only: the form may share its name with a page.
+    for (const ControlSpec& row : layout_.subspan(1)) {
+        if (row.name == name)
+            return &row;
+    }
+    return nullptr;
+}
+
+const ControlSpec* Win32Form::pageOf(const ControlSpec& row) const {
+    const ControlSpec* at = controlRow(row.parent);
+    for (std::size_t step = 0; at != nullptr && step < layout_.size(); ++step) {
+        if (at->kind == ControlKind::TabSheet)
+            return at;
+        at = controlRow(at->parent);
+    }
+    return nullptr;
+}
+
+bool Win32Form::waitsForItsPage(const ControlSpec& row) const {
+    // Only the first page of a page control shows at start; the windows of the other pages'
+    // controls are made when their page first shows (most of the form's windows, and so most of
+    // the time to the first frame). A page that holds containers makes all of its windows at
+    // start, so that its children keep their tab order.
+    const bool leaf = row.kind == ControlKind::Button || row.kind == ControlKind::Label ||
+                      row.kind == ControlKind::StaticText || row.kind == ControlKind::Edit ||
+                      row.kind == ControlKind::SpinEdit;
+    const ControlSpec* page = pageOf(row);
+    if (!leaf || page == nullptr)
+        return false;
+    const auto firstPage =
+        std::find_if(layout_.begin() + 1, layout_.end(), [&](const ControlSpec& r) {
+            return r.kind == ControlKind::TabSheet && r.parent == page->parent;
+        });
+    if (&*firstPage == page)
+        return false;
+    return std::none_of(layout_.begin() + 1, layout_.end(), [&](const ControlSpec& r) {
+        return r.parent == page->name &&
+               (r.kind == ControlKind::PageControl || r.kind == ControlKind::TabSheet);
+    });
+}
+
+void Win32Form::createWindowsOn(const ControlSpec& page) {
+    for (const ControlSpec* row : creationOrder()) {
+        if (pageOf(*row) != &page)
+            continue;
+        auto* control = dynamic_cast<NativeControl*>(find(row->name));
+        if (control == nullptr || control->hasWindow())
+            continue;
+        control->createWindows(); // in its place at the form's scale, as at start
+        control->setFont(fonts_->get(fontOf(*row), fontPixels(*row)), false);
+    }
+}
+
+void Win32Form::createWindowsOf(const ControlSpec& row) {
+    if (const ControlSpec* page = pageOf(row))
+        createWindowsOn(*page);
 }
 
 HWND Win32Form::parentWindowOf(const ControlSpec& row) const {
@@ -213,7 +274,8 @@ void Win32Form::applyDpi(int dpi) {
 
 void Win32Form::applyFonts() {
     for (const auto& component : components()) {
-        if (auto* control = dynamic_cast<NativeControl*>(component.get()))
+        auto* control = dynamic_cast<NativeControl*>(component.get());
+        if (control != nullptr && control->hasWindow())
             control->setFont(fonts_->get(fontOf(control->row()), fontPixels(control->row())),
                              shownOnce_);
     }
@@ -221,7 +283,8 @@ void Win32Form::applyFonts() {
 
 void Win32Form::placeControls() {
     for (const auto& component : components()) {
-        if (auto* control = dynamic_cast<NativeControl*>(component.get())) {
+        auto* control = dynamic_cast<NativeControl*>(component.get());
+        if (control != nullptr && control->hasWindow()) {
             const bool onForm = control->row().parent.empty();
             control->place(scale_, onForm ? scrollOffset_ : POINT{});
         }

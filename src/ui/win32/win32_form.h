@@ -57,12 +57,21 @@ public:
     HBRUSH brush(COLORREF color) { return brushes_.get(color); }
     // The focused control became hidden or disabled: the focus passes on, as in a dialog.
     void passFocusOn();
+    // Makes the windows of the controls on a page that has not shown yet (of the page that
+    // holds the control, for the second).
+    void createWindowsOn(const ControlSpec& page);
+    void createWindowsOf(const ControlSpec& row);
     void childVisibilityChanged(const ControlSpec& row);
 
 private:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     std::vector<const ControlSpec*> creationOrder() const;
     void createControls();
+    Component* createControl(const ControlSpec& row);
+    const ControlSpec* controlRow(std::string_view name) const;
+    // The page that holds the control, the nearest one up its parents, or nullptr.
+    const ControlSpec* pageOf(const ControlSpec& row) const;
+    bool waitsForItsPage(const ControlSpec& row) const;
     void applyFonts();
     void placeControls();
     void updateScrollBars();

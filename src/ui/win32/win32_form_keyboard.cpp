@@ -112,7 +112,8 @@ void Win32Form::pressAccelerator(wchar_t letter) {
     const auto wanted = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(letter)));
     for (const auto& component : components()) {
         auto* button = dynamic_cast<Win32Button*>(component.get());
-        if (button != nullptr && button->accelerator() == wanted &&
+        // A button without a window yet is on a page that has not shown.
+        if (button != nullptr && button->hasWindow() && button->accelerator() == wanted &&
             IsWindowVisible(button->hwnd()) && IsWindowEnabled(button->hwnd())) {
             SendMessageW(button->hwnd(), BM_CLICK, 0, 0);
             return;
