@@ -123,15 +123,16 @@ TEST_F(ProgramResources, VersionRecordIsSlovakInCodePage1250WithTheProgramsNumbe
     }
 }
 
-TEST_F(ProgramResources, ManifestAsksForCommonControls6AndPerMonitorDpiAwareness) {
+TEST_F(ProgramResources, ManifestAsksForPerMonitorDpiAwarenessAndTheClassicControls) {
     DWORD size = 0;
     const auto* text = static_cast<const char*>(resource(MAKEINTRESOURCEW(1), RT_MANIFEST, &size));
     ASSERT_NE(text, nullptr);
     const std::string manifest(text, size);
-    for (const char* part :
-         {"Microsoft.Windows.Common-Controls", "version=\"6.0.0.0\"", "PerMonitorV2", "true/pm",
-          "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"})
+    for (const char* part : {"PerMonitorV2", "true/pm", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+                             "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"})
         EXPECT_NE(manifest.find(part), std::string::npos) << part;
+    // The common controls 6 would load their DLL and the visual styles at every start.
+    EXPECT_EQ(manifest.find("Common-Controls"), std::string::npos);
 }
 
 } // namespace

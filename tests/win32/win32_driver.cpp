@@ -4,6 +4,7 @@
 #include "ui/app_title.h"
 #include "ui/messages.h"
 #include "ui/win32/native_control.h"
+#include "ui/win32/subclass.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_application.h"
 #include "ui/win32/win32_controls.h"
@@ -11,7 +12,6 @@
 #include "ui/win32/win32_timer.h"
 #include "ui/win32/window_text.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -121,7 +121,8 @@ private:
 Win32Driver::Win32Driver()
     : form_(std::make_unique<forms::Tlosuj>(application().toolkit())),
       window_(&dynamic_cast<ui::win32::Win32Form&>(form_->form())) {
-    SetWindowSubclass(window_->window(), watchModalBoxes, 1, reinterpret_cast<DWORD_PTR>(this));
+    watching = this;
+    ui::win32::subclassWindow(window_->window(), watchModalBoxes);
     window_->show();
     pump();
 }
@@ -129,7 +130,8 @@ Win32Driver::Win32Driver()
 Win32Driver::~Win32Driver() {
     ui::win32::setStartTimerFunction(nullptr);
     if (IsWindow(window_->window()))
-        RemoveWindowSubclass(window_->window(), watchModalBoxes, 1);
+        ui::win32::unsubclassWindow(window_->window());
+    watching = nullptr;
     form_.reset();
     pump();
 }
@@ -177,7 +179,7 @@ void Win32Driver::tickAtOnce() {
 // --- modal boxes
 
 LRESULT CALLBACK Win32Driver::watchModalBoxes(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR data) {
+                                              LPARAM lParam) {
     // A box that takes the activation from the form is one of its modal boxes; it is answered
     // once its own loop runs, which is when it takes the posted note.
     static const UINT boxOpened = RegisterWindowMessageW(L"Kalmiseno.Test.BoxOpened");
@@ -186,11 +188,11 @@ LRESULT CALLBACK Win32Driver::watchModalBoxes(HWND window, UINT message, WPARAM 
         if (GetWindow(box, GW_OWNER) == window)
             PostMessageW(window, boxOpened, 0, lParam);
     }
-    if (message == boxOpened) {
-        reinterpret_cast<Win32Driver*>(data)->answer(reinterpret_cast<HWND>(lParam));
+    if (message == boxOpened && watching != nullptr) {
+        watching->answer(reinterpret_cast<HWND>(lParam));
         return 0;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return ui::win32::callOriginalProcedure(window, message, wParam, lParam);
 }
 
 void Win32Driver::answer(HWND box) {

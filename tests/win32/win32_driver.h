@@ -67,8 +67,10 @@ public:
     void clickAt(HWND target, POINT point);
 
 private:
-    static LRESULT CALLBACK watchModalBoxes(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR id, DWORD_PTR data);
+    static LRESULT CALLBACK watchModalBoxes(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    // The driver whose form is watched for modal boxes (one form at a time).
+    static inline Win32Driver* watching = nullptr;
     void answer(HWND box);
     void deliver(MSG& message);
     void scrollIntoView(HWND target);

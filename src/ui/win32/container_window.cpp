@@ -61,11 +61,6 @@ bool ContainerWindow::routeToControl(UINT message, WPARAM wParam, LPARAM lParam,
             return true;
         }
         return false;
-    case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        auto* control = NativeControl::fromWindow(header->hwndFrom);
-        return control != nullptr && control->onNotify(*header, result);
-    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         if (auto* control = NativeControl::fromWindow(reinterpret_cast<HWND>(lParam))) {

@@ -1,6 +1,6 @@
-// A window of the program's own class that holds controls: the form, the page area and its
-// pages. As in LearnWin32's BaseWindow, the C++ object is attached to its window at
-// WM_NCCREATE; notifications from child controls go to the control they come from.
+// A window of the program's own class: the form, the page area and its pages, which hold
+// controls, and a spin box's arrows. As in LearnWin32's BaseWindow, the C++ object is attached to
+// its window at WM_NCCREATE; notifications from child controls go to the control they come from.
 #pragma once
 
 #include <windows.h>
@@ -23,7 +23,7 @@ protected:
                          DWORD style, HWND parent, int id, const RECT& place);
 
     virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // Hands WM_COMMAND, WM_NOTIFY and WM_CTLCOLOR* to the control concerned; false when the
+    // Hands WM_COMMAND and WM_CTLCOLOR* to the control concerned; false when the
     // message is none of those or concerns no control of the form.
     static bool routeToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 

@@ -3,16 +3,31 @@
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_form.h"
 
+#include <unordered_map>
+
 namespace ui::win32 {
 
 namespace {
-constexpr wchar_t controlProperty[] = L"Kalmiseno.Control";
+// Which control each window belongs to. Kept in the process rather than as a window property:
+// under Wine every property read is a round trip to the window server, and the colours of a
+// control are asked for on every paint, a hundred times a second while the number races.
+std::unordered_map<HWND, NativeControl*>& owners() {
+    static std::unordered_map<HWND, NativeControl*> map;
+    return map;
+}
+} // namespace
+
+NativeControl::~NativeControl() {
+    for (HWND own : {hwnd_, partner_}) {
+        const auto found = owners().find(own);
+        if (found != owners().end() && found->second == this)
+            owners().erase(found);
+    }
 }
 
 NativeControl* NativeControl::fromWindow(HWND window) {
-    if (window == nullptr)
-        return nullptr;
-    return static_cast<NativeControl*>(GetPropW(window, controlProperty));
+    const auto found = owners().find(window);
+    return found != owners().end() ? found->second : nullptr;
 }
 
 HWND NativeControl::hwnd() const {
@@ -24,7 +39,7 @@ HWND NativeControl::hwnd() const {
 void NativeControl::attach(HWND window) {
     if (hwnd_ == nullptr)
         hwnd_ = window;
-    SetPropW(window, controlProperty, this);
+    owners()[window] = this;
 }
 
 HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,

@@ -1,6 +1,6 @@
 // What every native control of the form shares: its window(s), its layout row, and the hooks
 // through which the parent window hands on the notifications meant for it (WM_COMMAND,
-// WM_NOTIFY, WM_CTLCOLOR*), as SumatraPDF's WinGui routes them to the control's own callback.
+// WM_CTLCOLOR*), as SumatraPDF's WinGui routes them to the control's own callback.
 #pragma once
 
 #include "ui/controls.h"
@@ -15,7 +15,7 @@ class Win32Form;
 class NativeControl {
 public:
     NativeControl(const ControlSpec& row, Win32Form& form) : row_(row), form_(form) {}
-    virtual ~NativeControl() = default;
+    virtual ~NativeControl();
     NativeControl(const NativeControl&) = delete;
     NativeControl& operator=(const NativeControl&) = delete;
 
@@ -33,7 +33,6 @@ public:
     static NativeControl* fromWindow(HWND window);
 
     virtual void onCommand(WORD /*code*/) {}
-    virtual bool onNotify(const NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
     // The colours of a static control or a button; nullptr leaves them to the system.
     virtual HBRUSH onControlColor(HDC dc);
     // Moves the control to its layout place at this scale, shifted by the form's scroll offset.

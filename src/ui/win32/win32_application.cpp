@@ -2,19 +2,10 @@
 
 #include "ui/win32/win32_form.h"
 
-#include <commctrl.h>
-
 namespace ui::win32 {
 
 std::unique_ptr<Form> Win32Toolkit::createForm(std::span<const ControlSpec> layout) {
     return std::make_unique<Win32Form>(layout);
-}
-
-Win32Application::Win32Application() {
-    INITCOMMONCONTROLSEX classes{};
-    classes.dwSize = sizeof classes;
-    classes.dwICC = ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS;
-    InitCommonControlsEx(&classes);
 }
 
 void processMessage(Win32Form& mainForm, MSG& message) {

@@ -1,4 +1,4 @@
-// The application object on Win32: common controls, the toolkit, and the message loop, which
+// The application object on Win32: the toolkit and the message loop, which
 // handles the keyboard as in a dialog (IsDialogMessage).
 #pragma once
 
@@ -17,7 +17,6 @@ public:
 
 class Win32Application final : public Application {
 public:
-    Win32Application();
     Toolkit& toolkit() override { return toolkit_; }
     int run(Form& mainForm) override;
 

@@ -2,10 +2,10 @@
 
 #include "ui/spin_value.h"
 #include "ui/win32/pasted_text.h"
+#include "ui/win32/spin_arrows.h"
+#include "ui/win32/subclass.h"
 #include "ui/win32/win32_form.h"
 #include "ui/win32/window_text.h"
-
-#include <commctrl.h>
 
 #include <cwctype>
 
@@ -13,8 +13,6 @@ namespace ui::win32 {
 
 namespace {
 constexpr int spinArrowsWidth = 16; // at 96 dpi
-constexpr UINT_PTR spinFilterId = 1;
-constexpr UINT_PTR pasteFilterId = 2;
 
 DWORD initialState(const ControlSpec& row) {
     return (row.visible ? WS_VISIBLE : 0U) | (row.enabled ? 0U : WS_DISABLED);
@@ -36,8 +34,7 @@ DWORD labelStyle(const ControlSpec& row) {
 
 void Win32Button::createWindows() {
     const ControlSpec& row = this->row();
-    createWindow(0, WC_BUTTONW, row.text,
-                 BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | initialState(row));
+    createWindow(0, L"Button", row.text, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | initialState(row));
 }
 
 std::string Win32Button::caption() const {
@@ -75,7 +72,7 @@ HBRUSH Win32Button::onControlColor(HDC /*dc*/) {
 
 void Win32Label::createWindows() {
     const ControlSpec& row = this->row();
-    createWindow(0, WC_STATICW, row.text, labelStyle(row) | initialState(row));
+    createWindow(0, L"Static", row.text, labelStyle(row) | initialState(row));
 }
 
 std::string Win32Label::caption() const {
@@ -91,7 +88,7 @@ void Win32Label::setCaption(std::string_view caption) {
 void Win32StaticText::createWindows() {
     const ControlSpec& row = this->row();
     const DWORD border = row.sunken ? SS_SUNKEN : 0U;
-    createWindow(0, WC_STATICW, row.text, SS_LEFT | border | initialState(row));
+    createWindow(0, L"Static", row.text, SS_LEFT | border | initialState(row));
 }
 
 std::string Win32StaticText::caption() const {
@@ -102,25 +99,24 @@ std::string Win32StaticText::caption() const {
 
 void Win32Edit::createWindows() {
     const ControlSpec& row = this->row();
-    HWND edit = createWindow(WS_EX_CLIENTEDGE, WC_EDITW, row.text,
+    HWND edit = createWindow(WS_EX_CLIENTEDGE, L"Edit", row.text,
                              ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row));
     if (row.maxLength > 0)
         SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(row.maxLength), 0);
-    SetWindowSubclass(edit, filterPaste, pasteFilterId, 0);
+    subclassWindow(edit, filterPaste);
 }
 
 Win32Edit::~Win32Edit() {
     if (hasWindow())
-        RemoveWindowSubclass(hwnd(), filterPaste, pasteFilterId);
+        unsubclassWindow(hwnd());
 }
 
-LRESULT CALLBACK Win32Edit::filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+LRESULT CALLBACK Win32Edit::filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PASTE) {
         pasteFirstLine(window); // one line of a name or a town
         return 0;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return callOriginalProcedure(window, message, wParam, lParam);
 }
 
 std::string Win32Edit::text() const {
@@ -136,27 +132,19 @@ void Win32Edit::setText(std::string_view text) {
 void Win32SpinEdit::createWindows() {
     const ControlSpec& row = this->row();
     const auto [editPlace, arrowsPlace] = places(form().scale(), POINT{});
-    HWND edit = createWindow(WS_EX_CLIENTEDGE, WC_EDITW, std::to_string(row.value),
+    HWND edit = createWindow(WS_EX_CLIENTEDGE, L"Edit", std::to_string(row.value),
                              ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row), editPlace);
-    SetWindowSubclass(edit, filterTyping, spinFilterId, reinterpret_cast<DWORD_PTR>(this));
-    // The arrows step the amount themselves (UDN_DELTAPOS); UDS_ARROWKEYS lets the Up and Down
-    // keys in the edit do the same.
-    HWND arrows = CreateWindowExW(
-        0, UPDOWN_CLASSW, L"", WS_CHILD | UDS_ARROWKEYS | initialState(row), arrowsPlace.left,
-        arrowsPlace.top, arrowsPlace.right - arrowsPlace.left, arrowsPlace.bottom - arrowsPlace.top,
-        form().parentWindowOf(row), nullptr, GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
-    SendMessageW(arrows, UDM_SETRANGE32, static_cast<WPARAM>(row.minValue),
-                 static_cast<LPARAM>(row.maxValue));
-    setPartner(arrows);
-    attach(arrows);
-    // The arrows take a width of their own when they are made; they go to their place after.
-    moveTo(arrows, arrowsPlace);
+    subclassWindow(edit, filterTyping);
+    arrows_ = std::make_unique<SpinArrows>(form().parentWindowOf(row), edit, arrowsPlace,
+                                           initialState(row), [this](bool up) { step(up); });
+    setPartner(arrows_->hwnd());
+    attach(arrows_->hwnd());
+    notePlace(arrows_->hwnd(), arrowsPlace);
 }
 
 Win32SpinEdit::~Win32SpinEdit() {
     if (hasWindow())
-        RemoveWindowSubclass(hwnd(), filterTyping, spinFilterId);
+        unsubclassWindow(hwnd());
 }
 
 std::string Win32SpinEdit::text() const {
@@ -171,15 +159,6 @@ void Win32SpinEdit::onCommand(WORD code) {
     // The box shows the amount that will be drawn once the focus has left it.
     if (code == EN_KILLFOCUS)
         normalize();
-}
-
-bool Win32SpinEdit::onNotify(const NMHDR& header, LRESULT& result) {
-    if (header.code != UDN_DELTAPOS)
-        return false;
-    const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
-    step(change.iDelta > 0);
-    result = TRUE; // the arrows keep no position of their own
-    return true;
 }
 
 std::pair<RECT, RECT> Win32SpinEdit::places(const LayoutScale& scale, POINT offset) const {
@@ -209,7 +188,7 @@ void Win32SpinEdit::normalize() {
 }
 
 LRESULT CALLBACK Win32SpinEdit::filterTyping(HWND window, UINT message, WPARAM wParam,
-                                             LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+                                             LPARAM lParam) {
     if (message == WM_PASTE) {
         pasteFirstLine(window, spinAcceptsChar);
         return 0;
@@ -218,7 +197,14 @@ LRESULT CALLBACK Win32SpinEdit::filterTyping(HWND window, UINT message, WPARAM w
         MessageBeep(MB_OK);
         return 0; // an amount takes digits, signs and separators only
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
+        // The Up and Down keys step the amount as the arrows do, once per key press or repeat.
+        if (auto* spin = dynamic_cast<Win32SpinEdit*>(NativeControl::fromWindow(window))) {
+            spin->step(wParam == VK_UP);
+            return 0;
+        }
+    }
+    return callOriginalProcedure(window, message, wParam, lParam);
 }
 
 } // namespace ui::win32

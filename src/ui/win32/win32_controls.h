@@ -1,9 +1,11 @@
 // The leaf controls on native windows: push buttons, static labels and texts, edits, and the
-// spin box (an edit with an up-down control beside it).
+// spin box (an edit with its arrows beside it).
 #pragma once
 
 #include "ui/win32/native_control.h"
+#include "ui/win32/spin_arrows.h"
 
+#include <memory>
 #include <utility>
 
 namespace ui::win32 {
@@ -45,8 +47,7 @@ public:
     HBRUSH onControlColor(HDC /*dc*/) override { return nullptr; }
 
 private:
-    static LRESULT CALLBACK filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR id, DWORD_PTR data);
+    static LRESULT CALLBACK filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 class Win32SpinEdit final : public Native<ui::SpinEdit> {
@@ -59,7 +60,6 @@ public:
     HWND arrows() const { return partner(); }
 
     void onCommand(WORD code) override;
-    bool onNotify(const NMHDR& header, LRESULT& result) override;
     HBRUSH onControlColor(HDC /*dc*/) override { return nullptr; }
     void place(const LayoutScale& scale, POINT offset) override;
 
@@ -68,8 +68,9 @@ private:
     std::pair<RECT, RECT> places(const LayoutScale& scale, POINT offset) const;
     void step(bool up);
     void normalize();
-    static LRESULT CALLBACK filterTyping(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR id, DWORD_PTR data);
+    static LRESULT CALLBACK filterTyping(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    std::unique_ptr<SpinArrows> arrows_;
 };
 
 } // namespace ui::win32

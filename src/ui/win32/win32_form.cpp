@@ -150,7 +150,7 @@ Component* Win32Form::createControl(const ControlSpec& row) {
     case ControlKind::SpinEdit:
         return &adopt(std::make_unique<Win32SpinEdit>(row, *this));
     case ControlKind::Timer:
-        return &adopt(std::make_unique<Win32Timer>(row, *this));
+        return timers_.emplace_back(&adopt(std::make_unique<Win32Timer>(row, *this)));
     }
     return nullptr;
 }
@@ -325,9 +325,8 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
             return MAKELRESULT(controlId(button->row()), DC_HASDEFID);
         return 0;
     case WM_TIMER:
-        for (const auto& component : components()) {
-            auto* timer = dynamic_cast<Win32Timer*>(component.get());
-            if (timer != nullptr && timer->id() == wParam)
+        for (const Win32Timer* timer : timers_) {
+            if (timer->id() == wParam)
                 timer->onTimerMessage();
         }
         return 0;

@@ -18,6 +18,7 @@
 namespace ui::win32 {
 
 class NativeControl;
+class Win32Timer;
 
 class Win32Form final : public ui::Form, public ContainerWindow {
 public:
@@ -90,6 +91,8 @@ private:
     BrushCache brushes_;
     POINT scrollOffset_{};
     bool shownOnce_ = false;
+    // The timers, apart: their messages come a hundred times a second while the number races.
+    std::vector<Win32Timer*> timers_;
     bool quitOnDestroy_ = false;
     bool updatingScrollBars_ = false;
     HWND focusWhileInactive_ = nullptr;

@@ -85,6 +85,10 @@ Control* Win32Form::activeControl() const {
 }
 
 bool Win32Form::translateDialogMessage(MSG& message) {
+    // Only keys concern the dialog keyboard; everything else (the ticker's timer a hundred times
+    // a second among it) goes straight to its window.
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST)
+        return false;
     if (!IsWindow(window_))
         return false;
     const bool ours = message.hwnd == window_ || IsChild(window_, message.hwnd);

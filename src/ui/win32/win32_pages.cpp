@@ -2,9 +2,6 @@
 
 #include "ui/win32/win32_form.h"
 
-#include <uxtheme.h>
-#include <vssym32.h>
-
 namespace ui::win32 {
 
 namespace {
@@ -110,13 +107,10 @@ LRESULT Win32PageControl::handleMessage(HWND window, UINT message, WPARAM wParam
         HDC dc = BeginPaint(window, &paint);
         RECT frame{};
         GetClientRect(window, &frame);
-        // The frame of a tab control's page area: the visual style's when one is active.
-        if (HTHEME theme = OpenThemeData(window, L"TAB")) {
-            DrawThemeBackground(theme, dc, TABP_PANE, 0, &frame, nullptr);
-            CloseThemeData(theme);
-        } else {
-            DrawEdge(dc, &frame, EDGE_RAISED, BF_RECT);
-        }
+        // The raised frame of a tab control's page area, as the classic controls draw it. (A
+        // visual style's pane is a bitmap stretched over the whole area: under Wine that alone
+        // took a third of the time to the first frame, for a frame 4 pixels wide.)
+        DrawEdge(dc, &frame, EDGE_RAISED, BF_RECT);
         EndPaint(window, &paint);
         return 0;
     }

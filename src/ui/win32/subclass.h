@@ -1,0 +1,18 @@
+// Classic subclassing: a filter procedure sees a window's messages before the window's own
+// procedure does, and hands on what it does not take. (The common controls' SetWindowSubclass
+// does the same, but loading their DLL for it alone cost the program a noticeable part of its
+// start-up and memory.)
+#pragma once
+
+#include <windows.h>
+
+namespace ui::win32 {
+
+// Puts the filter in front of the window's procedure.
+void subclassWindow(HWND window, WNDPROC filter);
+// Gives the window back its own procedure.
+void unsubclassWindow(HWND window);
+// What a filter returns for a message it does not take: the window's own procedure's answer.
+LRESULT callOriginalProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace ui::win32
