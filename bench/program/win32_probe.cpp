@@ -187,10 +187,12 @@ void Probe::checkFrameComplete() {
         std::printf("peak_kib %lu\n", peakKiB());
         finish();
     }
-    SetTimer(probeWindow_, raceEndTimer, static_cast<UINT>(options_.raceSeconds) * 1000, nullptr);
-    cpuAtRaceStart_ = processorSeconds();
+    // As the Qt probe does: the racing starts once the way to the draw page is behind, so the
+    // processor time is the racing's alone.
     number_ = startRacing_();
     racing_ = true;
+    cpuAtRaceStart_ = processorSeconds();
+    SetTimer(probeWindow_, raceEndTimer, static_cast<UINT>(options_.raceSeconds) * 1000, nullptr);
 }
 
 void Probe::finishRace() {
