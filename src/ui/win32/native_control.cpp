@@ -3,7 +3,8 @@
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_form.h"
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace ui::win32 {
 
@@ -11,23 +12,23 @@ namespace {
 // Which control each window belongs to. Kept in the process rather than as a window property:
 // under Wine every property read is a round trip to the window server, and the colours of a
 // control are asked for on every paint, a hundred times a second while the number races.
-std::unordered_map<HWND, NativeControl*>& owners() {
-    static std::unordered_map<HWND, NativeControl*> map;
-    return map;
+// A few dozen windows: a plain list searched in order is as quick as a hash and smaller.
+std::vector<std::pair<HWND, NativeControl*>>& owners() {
+    static std::vector<std::pair<HWND, NativeControl*>> list;
+    return list;
 }
 } // namespace
 
 NativeControl::~NativeControl() {
-    for (HWND own : {hwnd_, partner_}) {
-        const auto found = owners().find(own);
-        if (found != owners().end() && found->second == this)
-            owners().erase(found);
-    }
+    std::erase_if(owners(), [this](const auto& entry) { return entry.second == this; });
 }
 
 NativeControl* NativeControl::fromWindow(HWND window) {
-    const auto found = owners().find(window);
-    return found != owners().end() ? found->second : nullptr;
+    for (const auto& [own, control] : owners()) {
+        if (own == window)
+            return control;
+    }
+    return nullptr;
 }
 
 HWND NativeControl::hwnd() const {
@@ -39,7 +40,7 @@ HWND NativeControl::hwnd() const {
 void NativeControl::attach(HWND window) {
     if (hwnd_ == nullptr)
         hwnd_ = window;
-    owners()[window] = this;
+    owners().emplace_back(window, this);
 }
 
 HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
