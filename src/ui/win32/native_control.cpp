@@ -52,8 +52,9 @@ HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std:
                                  DWORD style, const RECT& place) {
     const std::wstring caption = widen(text);
     HWND window = CreateWindowExW(
-        exStyle, windowClass, caption.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS, place.left,
-        place.top, place.right - place.left, place.bottom - place.top, form_.parentWindowOf(row_),
+        exStyle | WS_EX_NOPARENTNOTIFY, windowClass, caption.c_str(),
+        style | WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top, place.right - place.left,
+        place.bottom - place.top, form_.parentWindowOf(row_),
         reinterpret_cast<HMENU>(form_.controlId(row_)), GetModuleHandleW(nullptr), nullptr);
     attach(window);
     notePlace(window, place);

@@ -39,8 +39,14 @@ Win32Form::Win32Form(std::span<const ControlSpec> layout) : Form(layout.front())
                   LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
     const ControlSpec& row = layout.front();
     const std::wstring caption = widen(row.text);
+    // Made where it first shows, centred on the whole desktop (all monitors together): one move
+    // less on the way to the first frame.
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN) +
+                     (GetSystemMetrics(SM_CXVIRTUALSCREEN) - row.rect.width) / 2;
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN) +
+                    (GetSystemMetrics(SM_CYVIRTUALSCREEN) - row.rect.height) / 2;
     window_ = createContainer(0, formClass, caption.c_str(), formStyle, nullptr, 0,
-                              RECT{0, 0, row.rect.width, row.rect.height});
+                              RECT{left, top, left + row.rect.width, top + row.rect.height});
     createControls();
     applyDpi(dpiOf(window_));
 }
@@ -70,18 +76,7 @@ void Win32Form::setEnabled(bool enabled) {
 }
 
 void Win32Form::show() {
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        RECT frame{};
-        GetWindowRect(window_, &frame);
-        const int width = frame.right - frame.left;
-        const int height = frame.bottom - frame.top;
-        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN) +
-                         (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2;
-        const int top = GetSystemMetrics(SM_YVIRTUALSCREEN) +
-                        (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2;
-        SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    shownOnce_ = true;
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     SetForegroundWindow(window_);

@@ -34,7 +34,7 @@ public:
     void showMessage(std::string_view text) override;
 
     HWND window() const { return window_; }
-    // Shows the window; the first time, centred on the whole desktop (all monitors together).
+    // Shows the window, where it was made: centred on the whole desktop (all monitors together).
     void show();
     // Whether destroying the window ends the message loop (the program's main form does).
     void setQuitOnDestroy(bool quit) { quitOnDestroy_ = quit; }

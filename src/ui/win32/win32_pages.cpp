@@ -27,7 +27,7 @@ Win32TabSheet::Win32TabSheet(const ControlSpec& row, Win32Form& form, Win32PageC
     registerClasses();
     // WS_EX_CONTROLPARENT: the dialog keyboard walks into the page's controls.
     const RECT area = owner.pageArea(form.scale());
-    HWND page = createContainer(WS_EX_CONTROLPARENT, pageClass, L"",
+    HWND page = createContainer(WS_EX_CONTROLPARENT | WS_EX_NOPARENTNOTIFY, pageClass, L"",
                                 WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
                                 form.parentWindowOf(row), form.controlId(row), area);
     attach(page);
@@ -48,7 +48,7 @@ void Win32TabSheet::place(const LayoutScale& scale, POINT /*offset*/) {
 Win32PageControl::Win32PageControl(const ControlSpec& row, Win32Form& form) : Native(row, form) {
     registerClasses();
     const RECT place = layoutPlace(form.scale(), POINT{});
-    HWND area = createContainer(WS_EX_CONTROLPARENT, pageAreaClass, L"",
+    HWND area = createContainer(WS_EX_CONTROLPARENT | WS_EX_NOPARENTNOTIFY, pageAreaClass, L"",
                                 WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
                                     (row.visible ? WS_VISIBLE : 0U),
                                 form.parentWindowOf(row), form.controlId(row), place);
