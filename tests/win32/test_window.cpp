@@ -8,6 +8,7 @@
 #include "ui/font_substitutes.h"
 #include "ui/layout_scale.h"
 #include "ui/win32/native_control.h"
+#include "ui/win32/spin_arrows.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_application.h"
 #include "ui/win32/win32_controls.h"
@@ -264,6 +265,38 @@ TEST_F(Window, OnAScreenOfAnotherDpiTheContentsScaleButTheWindowKeepsItsSize) {
     EXPECT_EQ(frame.bottom - frame.top, outerHeight);
     EXPECT_TRUE(hasScrollBar(WS_HSCROLL) && hasScrollBar(WS_VSCROLL))
         << "the contents that no longer fit are reached through the scroll bars";
+}
+
+TEST_F(Window, AHeldSpinArrowRepeatsUntilReleasedOrDisabled) {
+    driver.click("Button2"); // the winners page
+    HWND arrows =
+        dynamic_cast<ui::win32::Win32SpinEdit&>(*driver.window().native("SpinEdit1")).arrows();
+    RECT box{};
+    GetClientRect(arrows, &box);
+    const LPARAM upper = MAKELPARAM(box.right / 2, box.bottom / 4);
+    const auto repeat = [&] {
+        SendMessageW(arrows, WM_TIMER, ui::win32::SpinArrows::repeatTimer, 0);
+    };
+    PostMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+    driver.pump();
+    EXPECT_EQ(driver.focused(), "SpinEdit1") << "a press on the arrows puts the focus in the edit";
+    repeat();
+    repeat();
+    EXPECT_EQ(driver.text("SpinEdit1"), "1300000") << "one step for the press, one per repeat";
+    PostMessageW(arrows, WM_LBUTTONUP, 0, upper);
+    driver.pump();
+    repeat();
+    EXPECT_EQ(driver.text("SpinEdit1"), "1300000") << "released: no more steps";
+
+    PostMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+    driver.pump();
+    EnableWindow(arrows, FALSE);
+    repeat();
+    EXPECT_EQ(driver.text("SpinEdit1"), "1400000") << "disabled while held: the press ends";
+    EnableWindow(arrows, TRUE);
+    repeat();
+    EXPECT_EQ(driver.text("SpinEdit1"), "1400000");
+    EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(Window, TheMessageBoxHasNoIconOneOkButtonAndTheProgramsTitle) {

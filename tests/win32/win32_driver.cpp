@@ -24,7 +24,7 @@ namespace {
 using ui::win32::NativeControl;
 
 ui::win32::Win32Application& application() {
-    static ui::win32::Win32Application instance; // common controls once per process
+    static ui::win32::Win32Application instance; // one per process, as in the program
     return instance;
 }
 

@@ -6,7 +6,6 @@ namespace ui::win32 {
 
 namespace {
 constexpr wchar_t arrowsClass[] = L"KalmisenoSpinArrows";
-constexpr UINT_PTR repeatTimer = 1;
 // The classic up-down control's pace: a pause, then a steady repeat while the button is held.
 constexpr UINT firstRepeatDelay = 500; // ms
 constexpr UINT repeatDelay = 100;      // ms
@@ -39,10 +38,16 @@ LRESULT SpinArrows::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         return 0;
     }
     case WM_TIMER:
-        if (wParam == repeatTimer && held_ != Held::None) {
-            SetTimer(window, repeatTimer, repeatDelay, nullptr);
-            step_(held_ == Held::Up);
+        if (wParam != repeatTimer || held_ == Held::None)
+            return 0;
+        // A held press stops stepping once the box is out of sight or disabled (its page
+        // turned from the keyboard meanwhile), not only when the button comes up.
+        if (IsWindowVisible(window) == FALSE || IsWindowEnabled(window) == FALSE) {
+            release();
+            return 0;
         }
+        SetTimer(window, repeatTimer, repeatDelay, nullptr);
+        step_(held_ == Held::Up);
         return 0;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:

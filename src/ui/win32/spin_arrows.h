@@ -21,6 +21,8 @@ public:
     SpinArrows& operator=(const SpinArrows&) = delete;
 
     HWND hwnd() const { return window_; }
+    // The timer that repeats a held press (WM_TIMER with this id on the arrows' window).
+    static constexpr UINT_PTR repeatTimer = 1;
 
 private:
     enum class Held { None, Up, Down };
