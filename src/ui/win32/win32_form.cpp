@@ -88,29 +88,27 @@ std::vector<const ControlSpec*> Win32Form::creationOrder() const {
     // The dialog keyboard walks siblings in z-order, and a new child window goes to the bottom
     // of its siblings: created by depth (a parent before its children) and then by tab order,
     // the controls need no reordering afterwards. Controls outside the order go last.
-    // Parents are looked up among the controls only: the form may share its name with a page.
-    const std::span<const ControlSpec> controls = layout_.subspan(1);
-    const auto depth = [controls](const ControlSpec* row) {
-        int levels = 0;
+    struct Entry {
+        int depth;
+        int rank;
+        const ControlSpec* row;
+    };
+    std::vector<Entry> entries;
+    for (const ControlSpec& row : layout_.subspan(1)) {
+        int depth = 0;
         // The bound keeps a layout whose parents form a ring from hanging the start.
-        for (std::string_view parent = row->parent;
-             !parent.empty() && levels <= static_cast<int>(controls.size()); ++levels) {
-            const auto found =
-                std::find_if(controls.begin(), controls.end(),
-                             [parent](const ControlSpec& r) { return r.name == parent; });
-            parent = found != controls.end() ? found->parent : std::string_view{};
-        }
-        return levels;
-    };
-    const auto rank = [](const ControlSpec* row) {
-        return row->tabOrder < 0 ? INT_MAX : row->tabOrder;
-    };
-    std::vector<const ControlSpec*> rows;
-    for (const ControlSpec& row : controls)
-        rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(), [&](const ControlSpec* a, const ControlSpec* b) {
-        return std::pair{depth(a), rank(a)} < std::pair{depth(b), rank(b)};
+        for (const ControlSpec* at = controlRow(row.parent);
+             at != nullptr && depth <= static_cast<int>(layout_.size());
+             at = controlRow(at->parent))
+            ++depth;
+        entries.push_back({depth, row.tabOrder < 0 ? INT_MAX : row.tabOrder, &row});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::pair{a.depth, a.rank} < std::pair{b.depth, b.rank};
     });
+    std::vector<const ControlSpec*> rows;
+    for (const Entry& entry : entries)
+        rows.push_back(entry.row);
     return rows;
 }
 
