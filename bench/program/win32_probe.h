@@ -31,7 +31,8 @@ class Probe {
 public:
     // window: the program's main window.
     // startRacing: called once the first frame is complete, to set the number racing; it
-    // returns the racing label's window (a program may make it only when its page shows).
+    // returns the window the number is drawn in (a program may make it only when its page
+    // shows): a static control of its own, or the page that draws it.
     Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing);
     ~Probe();
     Probe(const Probe&) = delete;

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         attached->answerNextBox();
         mainForm.Button2Click(nullptr);
         mainForm.Button3Click(nullptr);
-        return form.native("Label2")->hwnd();
+        // The number is drawn by the draw page: its paints are the number's.
+        return form.native("losuj")->hwnd();
     });
     attached = &probe;
     return application->run(mainForm.form());

@@ -8,6 +8,7 @@
 #include "ui/font_substitutes.h"
 #include "ui/layout_scale.h"
 #include "ui/win32/native_control.h"
+#include "ui/win32/painted_text.h"
 #include "ui/win32/spin_arrows.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_application.h"
@@ -36,6 +37,10 @@ protected:
 
     // A control's rectangle in its parent's client coordinates; a spin box with its arrows.
     ui::Rect placeOf(const ControlSpec& row) const {
+        if (const auto* text = driver.painted(row.name)) {
+            const RECT& place = text->placeInParent();
+            return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+        }
         HWND window = driver.hwnd(row.name);
         RECT box{};
         GetWindowRect(window, &box);
@@ -48,6 +53,12 @@ protected:
         }
         MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&box), 2);
         return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+    }
+    // The font a control draws its text in.
+    HFONT fontOf(std::string_view name) const {
+        if (const auto* text = driver.painted(name))
+            return text->font();
+        return reinterpret_cast<HFONT>(SendMessageW(driver.hwnd(name), WM_GETFONT, 0, 0));
     }
     bool hasScrollBar(LONG bar) const { return (GetWindowLongW(form, GWL_STYLE) & bar) != 0; }
     SIZE clientSize() const {
@@ -66,6 +77,34 @@ std::vector<const ControlSpec*> placedControls() {
             rows.push_back(&row);
     }
     return rows;
+}
+
+// How many pixels of a window's client area, within a rectangle, have a colour, once the window
+// has painted what it has to.
+int pixelsOfColour(HWND window, const RECT& place, COLORREF colour) {
+    UpdateWindow(window);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC source = GetDC(window);
+    HDC memory = CreateCompatibleDC(source);
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, source, place.left, place.top, SRCCOPY);
+    GdiFlush();
+    const DWORD wanted = (static_cast<DWORD>(GetRValue(colour)) << 16) |
+                         (static_cast<DWORD>(GetGValue(colour)) << 8) | GetBValue(colour);
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    const int count =
+        static_cast<int>(std::count_if(pixels, pixels + width * height,
+                                       [&](DWORD pixel) { return (pixel & 0xFFFFFFU) == wanted; }));
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, source);
+    return count;
 }
 
 BYTE expectedCharset(ui::Charset charset) {
@@ -114,6 +153,7 @@ TEST_F(Window, EveryControlSitsWhereTheLayoutPutsIt) {
 
 TEST_F(Window, APageMakesItsControlsWindowsWhenItFirstShowsInTabOrder) {
     // The first frame needs only the intro page: the other pages' windows come when they show.
+    // Texts have no windows: their page draws them.
     const auto windowsOn = [](HWND page) {
         std::vector<HWND> children;
         for (HWND child = GetWindow(page, GW_CHILD); child != nullptr;
@@ -124,13 +164,13 @@ TEST_F(Window, APageMakesItsControlsWindowsWhenItFirstShowsInTabOrder) {
     const auto pageWindow = [&](const char* name) {
         return dynamic_cast<ui::win32::NativeControl*>(driver.window().find(name))->hwnd();
     };
-    EXPECT_EQ(windowsOn(pageWindow("Uvod")).size(), 4U);
+    EXPECT_TRUE(windowsOn(pageWindow("Uvod")).empty());
     EXPECT_TRUE(windowsOn(pageWindow("vyherci")).empty());
     EXPECT_TRUE(windowsOn(pageWindow("losuj")).empty());
 
     driver.click("Button2"); // Next
     const std::vector<HWND> winners = windowsOn(pageWindow("vyherci"));
-    EXPECT_EQ(winners.size(), 13U) << "a label, six edits, three spin boxes with their arrows";
+    EXPECT_EQ(winners.size(), 12U) << "six edits, three spin boxes with their arrows";
     // The dialog keyboard walks them in z-order: the tab order of the layout.
     std::vector<std::string> order;
     for (HWND child : winners) {
@@ -151,8 +191,7 @@ TEST_F(Window, EveryControlHasItsFontWithTheLayoutsHeightAndCharacterSet) {
             continue;
         // A control without a font of its own has the form's (no page font is used).
         const ui::FontSpec want = row->font.value_or(formFont);
-        auto* font =
-            reinterpret_cast<HFONT>(SendMessageW(driver.hwnd(row->name), WM_GETFONT, 0, 0));
+        HFONT font = fontOf(row->name);
         ASSERT_NE(font, nullptr) << row->name;
         LOGFONTW created{};
         GetObjectW(font, sizeof created, &created);
@@ -173,6 +212,46 @@ TEST_F(Window, EveryControlHasItsFontWithTheLayoutsHeightAndCharacterSet) {
         EXPECT_EQ(ui::win32::narrow(resolved), face) << row->name;
     }
     ReleaseDC(nullptr, dc);
+}
+
+TEST_F(Window, ThePageDrawsItsTextsInTheirColoursOnlyWhileTheyShow) {
+    using ui::win32::nativeColor;
+    namespace colors = ui::colors;
+    const ui::win32::PaintedText& intro = *driver.painted("StaticText1");
+    const RECT introPlace = intro.placeInParent();
+    EXPECT_GT(pixelsOfColour(intro.parentWindow(), introPlace, nativeColor(colors::Green)), 100)
+        << "the first paragraph, in green";
+    const RECT topEdge{introPlace.left, introPlace.top, introPlace.right, introPlace.top + 1};
+    EXPECT_GE(pixelsOfColour(intro.parentWindow(), topEdge, GetSysColor(COLOR_BTNSHADOW)),
+              topEdge.right - topEdge.left - 2)
+        << "a sunken edge";
+
+    driver.click("Button2"); // Next, twice, to the draw page
+    driver.click("Button2");
+    ASSERT_EQ(driver.shownPage(), "losuj");
+    const ui::win32::PaintedText& number = *driver.painted("Label2");
+    HWND page = number.parentWindow();
+    const RECT numberPlace = number.placeInParent();
+    const COLORREF lime = nativeColor(colors::Lime);
+    EXPECT_GT(pixelsOfColour(page, numberPlace, lime), 1000) << "the big number, in lime";
+    driver.form().Label2->setCaption("");
+    EXPECT_EQ(pixelsOfColour(page, numberPlace, lime), 0) << "blanked";
+    const int area =
+        (numberPlace.right - numberPlace.left) * (numberPlace.bottom - numberPlace.top);
+    EXPECT_EQ(pixelsOfColour(page, numberPlace, nativeColor(colors::DkShadow3D)), area)
+        << "its dark background, whole";
+
+    // The congratulations come and go; where they were, the page shows again.
+    const RECT cheerPlace = driver.painted("Label9")->placeInParent();
+    const COLORREF yellow = nativeColor(colors::Yellow);
+    EXPECT_EQ(pixelsOfColour(page, cheerPlace, yellow), 0) << "hidden at first";
+    driver.form().Label9->setVisible(true);
+    EXPECT_GT(pixelsOfColour(page, cheerPlace, yellow), 100);
+    driver.form().Label9->setVisible(false);
+    EXPECT_EQ(pixelsOfColour(page, cheerPlace, yellow), 0);
+    const int cheerArea =
+        (cheerPlace.right - cheerPlace.left) * (cheerPlace.bottom - cheerPlace.top);
+    EXPECT_EQ(pixelsOfColour(page, cheerPlace, GetSysColor(COLOR_BTNFACE)), cheerArea);
 }
 
 TEST_F(Window, ScrollBarsComeOnlyWhenTheWindowIsSmallerThanItsContents) {
@@ -236,8 +315,7 @@ TEST_F(Window, OnAScreenOfAnotherDpiTheContentsScaleButTheWindowKeepsItsSize) {
 
     // The form font grows with the dpi (11 pixels at 96 become 17); the height of its "0"
     // then sets the factor for everything inside the window.
-    auto* formFont =
-        reinterpret_cast<HFONT>(SendMessageW(driver.hwnd("Button2"), WM_GETFONT, 0, 0));
+    HFONT formFont = fontOf("Button2");
     LOGFONTW created{};
     GetObjectW(formFont, sizeof created, &created);
     EXPECT_EQ(created.lfHeight, -17);
@@ -256,8 +334,7 @@ TEST_F(Window, OnAScreenOfAnotherDpiTheContentsScaleButTheWindowKeepsItsSize) {
                   (ui::Rect{scaled(r.left), scaled(r.top), scaled(r.width), scaled(r.height)}))
             << row->name;
     }
-    auto* big = reinterpret_cast<HFONT>(SendMessageW(driver.hwnd("Label2"), WM_GETFONT, 0, 0));
-    GetObjectW(big, sizeof created, &created);
+    GetObjectW(fontOf("Label2"), sizeof created, &created);
     EXPECT_EQ(created.lfHeight, -scaled(80));
 
     GetWindowRect(form, &frame);

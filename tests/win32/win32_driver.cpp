@@ -4,6 +4,7 @@
 #include "ui/app_title.h"
 #include "ui/messages.h"
 #include "ui/win32/native_control.h"
+#include "ui/win32/painted_text.h"
 #include "ui/win32/subclass.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_application.h"
@@ -22,6 +23,7 @@ namespace behaviour {
 
 namespace {
 using ui::win32::NativeControl;
+using ui::win32::PaintedText;
 
 ui::win32::Win32Application& application() {
     static ui::win32::Win32Application instance; // one per process, as in the program
@@ -244,26 +246,24 @@ void Win32Driver::clickAt(HWND target, POINT point) {
     pump();
 }
 
-void Win32Driver::scrollIntoView(HWND target) {
+void Win32Driver::scrollIntoView(HWND target, POINT point) {
     // As a user does in a window made smaller than its contents: the scroll bars' arrows until
-    // the middle of the control shows.
+    // the point (in the target's client coordinates) shows.
     HWND form = window_->window();
     if (!IsWindowVisible(target))
         return;
     for (int step = 0; step < 500; ++step) {
         RECT client{};
         GetClientRect(form, &client);
-        RECT place{};
-        GetWindowRect(target, &place);
-        POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-        ScreenToClient(form, &middle);
-        if (middle.y >= client.bottom)
+        POINT at = point;
+        MapWindowPoints(target, form, &at, 1);
+        if (at.y >= client.bottom)
             SendMessageW(form, WM_VSCROLL, SB_LINEDOWN, 0);
-        else if (middle.y < 0)
+        else if (at.y < 0)
             SendMessageW(form, WM_VSCROLL, SB_LINEUP, 0);
-        else if (middle.x >= client.right)
+        else if (at.x >= client.right)
             SendMessageW(form, WM_HSCROLL, SB_LINEDOWN, 0);
-        else if (middle.x < 0)
+        else if (at.x < 0)
             SendMessageW(form, WM_HSCROLL, SB_LINEUP, 0);
         else
             break;
@@ -272,14 +272,22 @@ void Win32Driver::scrollIntoView(HWND target) {
 }
 
 void Win32Driver::click(std::string_view control) {
+    // A text is drawn by the window it sits on: a click on it lands on that window.
+    if (const PaintedText* text = painted(control)) {
+        const RECT& place = text->placeInParent();
+        const POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        scrollIntoView(text->parentWindow(), middle);
+        clickAt(text->parentWindow(), middle);
+        return;
+    }
     HWND target = hwnd(control);
-    scrollIntoView(target);
+    scrollIntoView(target, centreOf(target));
     clickAt(target, centreOf(target));
 }
 
 void Win32Driver::clickSpinArrow(std::string_view spinEdit, bool up) {
     auto& spin = dynamic_cast<ui::win32::Win32SpinEdit&>(native(spinEdit));
-    scrollIntoView(spin.arrows());
+    scrollIntoView(spin.arrows(), centreOf(spin.arrows()));
     RECT arrows{};
     GetClientRect(spin.arrows(), &arrows);
     const LONG quarter = arrows.bottom / 4;
@@ -375,6 +383,10 @@ HWND Win32Driver::hwnd(std::string_view control) const {
     return native(control).hwnd();
 }
 
+const PaintedText* Win32Driver::painted(std::string_view control) const {
+    return dynamic_cast<const PaintedText*>(window_->find(control));
+}
+
 std::string Win32Driver::shownPage() const {
     for (const char* page : {"Uvod", "vyherci", "losuj"}) {
         if (IsWindowVisible(hwnd(page)))
@@ -383,15 +395,22 @@ std::string Win32Driver::shownPage() const {
     return {};
 }
 
+// A text shows where it is set to and its page shows; it reads as it is drawn.
 bool Win32Driver::shown(std::string_view control) const {
+    if (const PaintedText* text = painted(control))
+        return text->shownFlag() && IsWindowVisible(text->parentWindow()) != FALSE;
     return IsWindowVisible(hwnd(control)) != FALSE;
 }
 
 bool Win32Driver::enabled(std::string_view control) const {
+    if (const PaintedText* text = painted(control))
+        return text->enabledFlag();
     return IsWindowEnabled(hwnd(control)) != FALSE;
 }
 
 std::string Win32Driver::text(std::string_view control) const {
+    if (const PaintedText* text = painted(control))
+        return ui::win32::narrow(text->text());
     return ui::win32::windowText(hwnd(control));
 }
 

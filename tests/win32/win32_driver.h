@@ -19,6 +19,7 @@ class Tlosuj;
 namespace ui::win32 {
 class Win32Form;
 class NativeControl;
+class PaintedText;
 } // namespace ui::win32
 
 namespace behaviour {
@@ -58,7 +59,10 @@ public:
 
     forms::Tlosuj& form() const { return *form_; }
     ui::win32::Win32Form& window() const { return *window_; }
+    // A control's window; a text drawn by its page has none.
     HWND hwnd(std::string_view control) const;
+    // The text drawn by its page, or nullptr for a control with a window.
+    const ui::win32::PaintedText* painted(std::string_view control) const;
     int messageBoxesShown() const { return boxesShown_; }
 
     // Delivers every queued message except timer ticks through the program's loop.
@@ -73,7 +77,7 @@ private:
     static inline Win32Driver* watching = nullptr;
     void answer(HWND box);
     void deliver(MSG& message);
-    void scrollIntoView(HWND target);
+    void scrollIntoView(HWND target, POINT point);
     HWND keyboardTarget() const;
     ui::win32::NativeControl& native(std::string_view control) const;
 

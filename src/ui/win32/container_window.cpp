@@ -1,6 +1,7 @@
 #include "ui/win32/container_window.h"
 
 #include "ui/win32/native_control.h"
+#include "ui/win32/painted_text.h"
 
 namespace ui::win32 {
 
@@ -47,7 +48,8 @@ LRESULT CALLBACK ContainerWindow::windowProcedure(HWND window, UINT message, WPA
 
 LRESULT ContainerWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (routeToControl(message, wParam, lParam, result))
+    if (routeToControl(message, wParam, lParam, result) ||
+        PaintedText::paintParent(window, message, result))
         return result;
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -61,7 +63,6 @@ bool ContainerWindow::routeToControl(UINT message, WPARAM wParam, LPARAM lParam,
             return true;
         }
         return false;
-    case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         if (auto* control = NativeControl::fromWindow(reinterpret_cast<HWND>(lParam))) {
             HBRUSH brush = control->onControlColor(reinterpret_cast<HDC>(wParam));

@@ -23,7 +23,7 @@ protected:
                          DWORD style, HWND parent, int id, const RECT& place);
 
     virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // Hands WM_COMMAND and WM_CTLCOLOR* to the control concerned; false when the
+    // Hands WM_COMMAND and WM_CTLCOLORBTN to the control concerned; false when the
     // message is none of those or concerns no control of the form.
     static bool routeToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 

@@ -33,7 +33,7 @@ NativeControl* NativeControl::fromWindow(HWND window) {
 
 HWND NativeControl::hwnd() const {
     if (hwnd_ == nullptr)
-        form_.createWindowsOf(row_);
+        form().buildControlsOf(row());
     return hwnd_;
 }
 
@@ -45,7 +45,7 @@ void NativeControl::attach(HWND window) {
 
 HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
                                  DWORD style) {
-    return createWindow(exStyle, windowClass, text, style, layoutPlace(form_.scale(), POINT{}));
+    return createWindow(exStyle, windowClass, text, style, layoutPlace(form().scale(), POINT{}));
 }
 
 HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
@@ -54,18 +54,11 @@ HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std:
     HWND window = CreateWindowExW(
         exStyle | WS_EX_NOPARENTNOTIFY, windowClass, caption.c_str(),
         style | WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top, place.right - place.left,
-        place.bottom - place.top, form_.parentWindowOf(row_),
-        reinterpret_cast<HMENU>(form_.controlId(row_)), GetModuleHandleW(nullptr), nullptr);
+        place.bottom - place.top, form().parentWindowOf(row()),
+        reinterpret_cast<HMENU>(form().controlId(row())), GetModuleHandleW(nullptr), nullptr);
     attach(window);
     notePlace(window, place);
     return window;
-}
-
-RECT NativeControl::layoutPlace(const LayoutScale& scale, POINT offset) const {
-    const Rect& r = row_.rect;
-    const int left = scale.value(r.left) - offset.x;
-    const int top = scale.value(r.top) - offset.y;
-    return RECT{left, top, left + scale.value(r.width), top + scale.value(r.height)};
 }
 
 void NativeControl::notePlace(HWND window, const RECT& place) {
@@ -79,14 +72,6 @@ void NativeControl::moveTo(HWND window, const RECT& place) {
     current = place;
     MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top,
                TRUE);
-}
-
-HBRUSH NativeControl::onControlColor(HDC dc) {
-    const COLORREF background = form_.backgroundOf(row_);
-    SetTextColor(dc, nativeColor(form_.fontOf(row_).color));
-    SetBkColor(dc, background);
-    SetBkMode(dc, OPAQUE);
-    return form_.brush(background);
 }
 
 void NativeControl::place(const LayoutScale& scale, POINT offset) {
@@ -120,9 +105,9 @@ void NativeControl::setShown(bool shown) {
         if (own != nullptr)
             ShowWindow(own, shown ? SW_SHOWNA : SW_HIDE);
     }
-    form_.childVisibilityChanged(row_);
+    form().childVisibilityChanged(row());
     if (hadFocus)
-        form_.passFocusOn();
+        form().passFocusOn();
 }
 
 bool NativeControl::enabledFlag() const {
@@ -137,7 +122,7 @@ void NativeControl::setEnabledFlag(bool enabled) {
             EnableWindow(own, enabled ? TRUE : FALSE);
     }
     if (hadFocus)
-        form_.passFocusOn();
+        form().passFocusOn();
 }
 
 } // namespace ui::win32

@@ -1,44 +1,32 @@
-// What every native control of the form shares: its window(s), its layout row, and the hooks
+// What every control with windows of its own shares: its window(s), their places, and the hooks
 // through which the parent window hands on the notifications meant for it (WM_COMMAND,
-// WM_CTLCOLOR*), as SumatraPDF's WinGui routes them to the control's own callback.
+// WM_CTLCOLORBTN), as SumatraPDF's WinGui routes them to the control's own callback.
 #pragma once
 
-#include "ui/controls.h"
-#include "ui/win32/gdi_cache.h"
-
-#include <windows.h>
+#include "ui/win32/form_control.h"
 
 namespace ui::win32 {
 
-class Win32Form;
-
-class NativeControl {
+class NativeControl : public FormControl {
 public:
-    NativeControl(const ControlSpec& row, Win32Form& form) : row_(row), form_(form) {}
-    virtual ~NativeControl();
-    NativeControl(const NativeControl&) = delete;
-    NativeControl& operator=(const NativeControl&) = delete;
+    using FormControl::FormControl;
+    ~NativeControl() override;
 
     // The window that takes the focus and the mouse. A control on a page that has not shown yet
-    // has no window until then; asking for it creates the page's windows now.
+    // has no window until then; asking for it builds the page's controls now.
     HWND hwnd() const;
     bool hasWindow() const { return hwnd_ != nullptr; }
-    // Creates the control's window(s), once; the form calls it at start or when the control's
-    // page first shows. Containers create theirs when they are constructed.
-    virtual void createWindows() {}
-    const ControlSpec& row() const { return row_; }
-    virtual ui::Control& control() = 0;
+    bool built() const override { return hasWindow(); }
 
     // The control a window belongs to, or nullptr for a window of no control of the form.
     static NativeControl* fromWindow(HWND window);
 
     virtual void onCommand(WORD /*code*/) {}
-    // The colours of a static control or a button; nullptr leaves them to the system.
-    virtual HBRUSH onControlColor(HDC dc);
-    // Moves the control to its layout place at this scale, shifted by the form's scroll offset.
-    virtual void place(const LayoutScale& scale, POINT offset);
-    // redraw: whether the control paints itself anew at once (not needed before it shows).
-    virtual void setFont(HFONT font, bool redraw);
+    // The colours of a button; nullptr leaves them to the system.
+    virtual HBRUSH onControlColor(HDC /*dc*/) { return nullptr; }
+    void place(const LayoutScale& scale, POINT offset) override;
+    void setFont(HFONT font, bool redraw) override;
+    bool shownFlag() const override;
     // Whether the keyboard focus is in one of the control's windows or their children.
     bool holdsFocus() const;
 
@@ -51,15 +39,12 @@ protected:
     HWND createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text, DWORD style,
                       const RECT& place);
     void attach(HWND window);
-    // The layout's rectangle at this scale, shifted by the offset.
-    RECT layoutPlace(const LayoutScale& scale, POINT offset) const;
     // Moves the main window or the partner to a place (in its parent's client coordinates)
     // unless it stands there already: the form lays its controls out again on every resize and
     // scroll, and each move is a round trip to the window system and a repaint.
     void moveTo(HWND window, const RECT& place);
     // Where a window of the control was put when it was created.
     void notePlace(HWND window, const RECT& place);
-    Win32Form& form() const { return form_; }
 
     // A second window of the same control (the arrows of a spin box).
     void setPartner(HWND partner) { partner_ = partner; }
@@ -68,14 +53,11 @@ protected:
         return partner_;
     }
 
-    bool shownFlag() const;
     void setShown(bool shown);
     bool enabledFlag() const;
     void setEnabledFlag(bool enabled);
 
 private:
-    const ControlSpec& row_;
-    Win32Form& form_;
     HWND hwnd_ = nullptr;
     HWND partner_ = nullptr;
     RECT hwndPlace_{};

@@ -4,6 +4,7 @@
 #include "ui/win32/pasted_text.h"
 #include "ui/win32/spin_arrows.h"
 #include "ui/win32/subclass.h"
+#include "ui/win32/wide_text.h"
 #include "ui/win32/win32_form.h"
 #include "ui/win32/window_text.h"
 
@@ -18,21 +19,11 @@ DWORD initialState(const ControlSpec& row) {
     return (row.visible ? WS_VISIBLE : 0U) | (row.enabled ? 0U : WS_DISABLED);
 }
 
-DWORD labelStyle(const ControlSpec& row) {
-    DWORD style = SS_LEFTNOWORDWRAP;
-    if (row.alignment == Alignment::Center)
-        style = SS_CENTER;
-    else if (row.wordWrap)
-        style = SS_LEFT; // wraps at word boundaries
-    if (!row.showAccelChar)
-        style |= SS_NOPREFIX; // the operator's "&" is an ordinary character
-    return style;
-}
 } // namespace
 
 // --- Button
 
-void Win32Button::createWindows() {
+void Win32Button::build() {
     const ControlSpec& row = this->row();
     createWindow(0, L"Button", row.text, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | initialState(row));
 }
@@ -70,34 +61,23 @@ HBRUSH Win32Button::onControlColor(HDC /*dc*/) {
 
 // --- Label
 
-void Win32Label::createWindows() {
-    const ControlSpec& row = this->row();
-    createWindow(0, L"Static", row.text, labelStyle(row) | initialState(row));
-}
-
 std::string Win32Label::caption() const {
-    return windowText(hwnd());
+    return narrow(text());
 }
 
 void Win32Label::setCaption(std::string_view caption) {
-    setWindowText(hwnd(), caption);
+    setText(caption);
 }
 
 // --- Static text
 
-void Win32StaticText::createWindows() {
-    const ControlSpec& row = this->row();
-    const DWORD border = row.sunken ? SS_SUNKEN : 0U;
-    createWindow(0, L"Static", row.text, SS_LEFT | border | initialState(row));
-}
-
 std::string Win32StaticText::caption() const {
-    return windowText(hwnd());
+    return narrow(text());
 }
 
 // --- Edit
 
-void Win32Edit::createWindows() {
+void Win32Edit::build() {
     const ControlSpec& row = this->row();
     HWND edit = createWindow(WS_EX_CLIENTEDGE, L"Edit", row.text,
                              ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row));
@@ -129,7 +109,7 @@ void Win32Edit::setText(std::string_view text) {
 
 // --- Spin box
 
-void Win32SpinEdit::createWindows() {
+void Win32SpinEdit::build() {
     const ControlSpec& row = this->row();
     const auto [editPlace, arrowsPlace] = places(form().scale(), POINT{});
     HWND edit = createWindow(WS_EX_CLIENTEDGE, L"Edit", std::to_string(row.value),

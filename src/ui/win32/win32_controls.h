@@ -1,8 +1,9 @@
-// The leaf controls on native windows: push buttons, static labels and texts, edits, and the
-// spin box (an edit with its arrows beside it).
+// The leaf controls: push buttons, edits and the spin box (an edit with its arrows beside it) on
+// native windows; labels and static texts drawn by their page.
 #pragma once
 
 #include "ui/win32/native_control.h"
+#include "ui/win32/painted_text.h"
 #include "ui/win32/spin_arrows.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace ui::win32 {
 class Win32Button final : public Native<ui::Button> {
 public:
     using Native::Native;
-    void createWindows() override;
+    void build() override;
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
     // The accelerator letter the caption marks with "&", upper-cased, or 0 when it marks none.
@@ -22,29 +23,26 @@ public:
     HBRUSH onControlColor(HDC dc) override;
 };
 
-class Win32Label final : public Native<ui::Label> {
+class Win32Label final : public Painted<ui::Label> {
 public:
-    using Native::Native;
-    void createWindows() override;
+    using Painted::Painted;
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
 };
 
-class Win32StaticText final : public Native<ui::StaticText> {
+class Win32StaticText final : public Painted<ui::StaticText> {
 public:
-    using Native::Native;
-    void createWindows() override;
+    using Painted::Painted;
     std::string caption() const override;
 };
 
 class Win32Edit final : public Native<ui::Edit> {
 public:
     using Native::Native;
-    void createWindows() override;
+    void build() override;
     ~Win32Edit() override;
     std::string text() const override;
     void setText(std::string_view text) override;
-    HBRUSH onControlColor(HDC /*dc*/) override { return nullptr; }
 
 private:
     static LRESULT CALLBACK filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -53,14 +51,13 @@ private:
 class Win32SpinEdit final : public Native<ui::SpinEdit> {
 public:
     using Native::Native;
-    void createWindows() override;
+    void build() override;
     ~Win32SpinEdit() override;
     std::string text() const override;
     void setText(std::string_view text) override;
     HWND arrows() const { return partner(); }
 
     void onCommand(WORD code) override;
-    HBRUSH onControlColor(HDC /*dc*/) override { return nullptr; }
     void place(const LayoutScale& scale, POINT offset) override;
 
 private:

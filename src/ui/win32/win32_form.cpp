@@ -1,6 +1,7 @@
 #include "ui/win32/win32_form.h"
 
 #include "ui/win32/native_control.h"
+#include "ui/win32/painted_text.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_controls.h"
 #include "ui/win32/win32_pages.h"
@@ -114,9 +115,9 @@ std::vector<const ControlSpec*> Win32Form::creationOrder() const {
 
 void Win32Form::createControls() {
     for (const ControlSpec* ordered : creationOrder()) {
-        auto* control = dynamic_cast<NativeControl*>(createControl(*ordered));
+        auto* control = dynamic_cast<FormControl*>(createControl(*ordered));
         if (control != nullptr && !waitsForItsPage(*ordered))
-            control->createWindows();
+            control->build();
     }
 }
 
@@ -170,10 +171,10 @@ const ControlSpec* Win32Form::pageOf(const ControlSpec& row) const {
 }
 
 bool Win32Form::waitsForItsPage(const ControlSpec& row) const {
-    // Only the first page of a page control shows at start; the windows of the other pages'
-    // controls are made when their page first shows (most of the form's windows, and so most of
-    // the time to the first frame). A page that holds containers makes all of its windows at
-    // start, so that its children keep their tab order.
+    // Only the first page of a page control shows at start; the other pages' controls are built
+    // (their windows made, their fonts looked up) when their page first shows: most of the
+    // form's windows, and so most of the time to the first frame. A page that holds containers
+    // builds all of its controls at start, so that its children keep their tab order.
     const bool leaf = row.kind == ControlKind::Button || row.kind == ControlKind::Label ||
                       row.kind == ControlKind::StaticText || row.kind == ControlKind::Edit ||
                       row.kind == ControlKind::SpinEdit;
@@ -192,21 +193,21 @@ bool Win32Form::waitsForItsPage(const ControlSpec& row) const {
     });
 }
 
-void Win32Form::createWindowsOn(const ControlSpec& page) {
+void Win32Form::buildControlsOn(const ControlSpec& page) {
     for (const ControlSpec* row : creationOrder()) {
         if (pageOf(*row) != &page)
             continue;
-        auto* control = dynamic_cast<NativeControl*>(find(row->name));
-        if (control == nullptr || control->hasWindow())
+        auto* control = dynamic_cast<FormControl*>(find(row->name));
+        if (control == nullptr || control->built())
             continue;
-        control->createWindows(); // in its place at the form's scale, as at start
+        control->build(); // in its place at the form's scale, as at start
         control->setFont(fonts_->get(fontOf(*row), fontPixels(*row)), false);
     }
 }
 
-void Win32Form::createWindowsOf(const ControlSpec& row) {
+void Win32Form::buildControlsOf(const ControlSpec& row) {
     if (const ControlSpec* page = pageOf(row))
-        createWindowsOn(*page);
+        buildControlsOn(*page);
 }
 
 HWND Win32Form::parentWindowOf(const ControlSpec& row) const {
@@ -267,8 +268,8 @@ void Win32Form::applyDpi(int dpi) {
 
 void Win32Form::applyFonts() {
     for (const auto& component : components()) {
-        auto* control = dynamic_cast<NativeControl*>(component.get());
-        if (control != nullptr && control->hasWindow())
+        auto* control = dynamic_cast<FormControl*>(component.get());
+        if (control != nullptr && control->built())
             control->setFont(fonts_->get(fontOf(control->row()), fontPixels(control->row())),
                              shownOnce_);
     }
@@ -276,8 +277,8 @@ void Win32Form::applyFonts() {
 
 void Win32Form::placeControls() {
     for (const auto& component : components()) {
-        auto* control = dynamic_cast<NativeControl*>(component.get());
-        if (control != nullptr && control->hasWindow()) {
+        auto* control = dynamic_cast<FormControl*>(component.get());
+        if (control != nullptr && control->built()) {
             const bool onForm = control->row().parent.empty();
             control->place(scale_, onForm ? scrollOffset_ : POINT{});
         }
@@ -307,7 +308,8 @@ void Win32Form::showError(std::string_view text) {
 
 LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT routed = 0;
-    if (routeToControl(message, wParam, lParam, routed))
+    if (routeToControl(message, wParam, lParam, routed) ||
+        PaintedText::paintParent(window, message, routed))
         return routed;
     switch (message) {
     case WM_COMMAND:

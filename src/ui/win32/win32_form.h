@@ -58,10 +58,10 @@ public:
     HBRUSH brush(COLORREF color) { return brushes_.get(color); }
     // The focused control became hidden or disabled: the focus passes on, as in a dialog.
     void passFocusOn();
-    // Makes the windows of the controls on a page that has not shown yet (of the page that
-    // holds the control, for the second).
-    void createWindowsOn(const ControlSpec& page);
-    void createWindowsOf(const ControlSpec& row);
+    // Builds the controls on a page that has not shown yet (on the page that holds the control,
+    // for the second).
+    void buildControlsOn(const ControlSpec& page);
+    void buildControlsOf(const ControlSpec& row);
     void childVisibilityChanged(const ControlSpec& row);
 
 private:

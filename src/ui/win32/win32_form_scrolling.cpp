@@ -1,5 +1,5 @@
 // The form's scrolling: bars when the client area is smaller than the visible controls reach.
-#include "ui/win32/native_control.h"
+#include "ui/win32/form_control.h"
 #include "ui/win32/win32_form.h"
 
 #include <algorithm>
@@ -14,9 +14,8 @@ constexpr int scrollLine = 16; // pixels at 96 dpi
 SIZE Win32Form::contentExtent() const {
     SIZE extent{};
     for (const auto& component : components()) {
-        auto* control = dynamic_cast<NativeControl*>(component.get());
-        if (control == nullptr || !control->row().parent.empty() ||
-            (GetWindowLongW(control->hwnd(), GWL_STYLE) & WS_VISIBLE) == 0)
+        auto* control = dynamic_cast<FormControl*>(component.get());
+        if (control == nullptr || !control->row().parent.empty() || !control->shownFlag())
             continue;
         const Rect& r = control->row().rect;
         extent.cx = std::max(extent.cx, static_cast<LONG>(scale_.value(r.left + r.width)));

@@ -72,7 +72,7 @@ void Win32PageControl::setActivePage(TabSheet& page) {
     Win32TabSheet* previous = active_;
     const bool focusLeaves = previous != nullptr && previous->holdsFocus();
     active_ = next;
-    form().createWindowsOn(next->row());
+    form().buildControlsOn(next->row());
     ShowWindow(next->hwnd(), SW_SHOWNA);
     if (previous != nullptr)
         ShowWindow(previous->hwnd(), SW_HIDE);

@@ -1,0 +1,51 @@
+// What the form asks of each of its controls, whether the control has windows of its own or is
+// drawn by the window it sits on: its layout row, building it, its place at the form's scale and
+// its font.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/win32/gdi_cache.h"
+
+#include <windows.h>
+
+namespace ui::win32 {
+
+class Win32Form;
+
+class FormControl {
+public:
+    FormControl(const ControlSpec& row, Win32Form& form) : row_(row), form_(form) {}
+    virtual ~FormControl() = default;
+    FormControl(const FormControl&) = delete;
+    FormControl& operator=(const FormControl&) = delete;
+
+    const ControlSpec& row() const { return row_; }
+    virtual ui::Control& control() = 0;
+
+    // Builds what shows the control, once: the form calls it at start or when the control's page
+    // first shows. Containers build themselves when they are constructed.
+    virtual void build() {}
+    virtual bool built() const = 0;
+    // Moves the control to its layout place at this scale, shifted by the form's scroll offset.
+    virtual void place(const LayoutScale& scale, POINT offset) = 0;
+    // redraw: whether the control shows anew at once (not needed before it shows).
+    virtual void setFont(HFONT font, bool redraw) = 0;
+    // Whether the control itself is set to show, whether or not its page shows.
+    virtual bool shownFlag() const = 0;
+
+protected:
+    // The layout's rectangle at this scale, shifted by the offset.
+    RECT layoutPlace(const LayoutScale& scale, POINT offset) const {
+        const Rect& r = row_.rect;
+        const int left = scale.value(r.left) - offset.x;
+        const int top = scale.value(r.top) - offset.y;
+        return RECT{left, top, left + scale.value(r.width), top + scale.value(r.height)};
+    }
+    Win32Form& form() const { return form_; }
+
+private:
+    const ControlSpec& row_;
+    Win32Form& form_;
+};
+
+} // namespace ui::win32

@@ -1,0 +1,69 @@
+// Labels and static texts without windows of their own: the window they sit on (their page)
+// draws them in its own paint, as the VCL draws a TLabel. Under Wine every child window costs
+// milliseconds to create, show and paint, and the texts were most of the first page's windows.
+#pragma once
+
+#include "ui/win32/form_control.h"
+
+#include <string>
+#include <string_view>
+
+namespace ui::win32 {
+
+class PaintedText : public FormControl {
+public:
+    PaintedText(const ControlSpec& row, Win32Form& form);
+    ~PaintedText() override;
+
+    void build() override;
+    bool built() const override { return built_; }
+    void place(const LayoutScale& scale, POINT offset) override;
+    void setFont(HFONT font, bool redraw) override;
+    bool shownFlag() const override { return shown_; }
+    bool enabledFlag() const { return enabled_; }
+
+    // The window the text is drawn on, and where, in that window's client coordinates. A text
+    // on a page that has not shown yet is built with its page when asked for either of these.
+    HWND parentWindow() const { return parent_; }
+    const RECT& placeInParent() const;
+    HFONT font() const;
+    // The text as it is drawn.
+    const std::wstring& text() const { return text_; }
+
+    // Paints a window that texts are drawn on: the texts, then the window's background around
+    // them, each pixel once so that nothing flashes (its WM_ERASEBKGND erases nothing). False,
+    // and nothing done, for any other window or message.
+    static bool paintParent(HWND window, UINT message, LRESULT& result);
+
+protected:
+    void setText(std::string_view utf8);
+    void setShown(bool shown);
+    void setEnabledFlag(bool enabled);
+
+private:
+    void draw(HDC dc) const;
+    UINT drawFormat() const;
+    // Asks the parent to draw the text's place anew, when it is built and shown.
+    void invalidate() const;
+
+    HWND parent_;
+    RECT place_{};
+    HFONT font_ = nullptr;
+    std::wstring text_;
+    bool shown_;
+    bool enabled_;
+    bool built_ = false;
+};
+
+// A layout control type drawn by its parent: visibility and enabling are the text's own flags.
+template <class Interface> class Painted : public Interface, public PaintedText {
+public:
+    Painted(const ControlSpec& row, Win32Form& form) : Interface(row), PaintedText(row, form) {}
+    ui::Control& control() override { return *this; }
+    bool visible() const override { return shownFlag(); }
+    void setVisible(bool visible) override { setShown(visible); }
+    bool enabled() const override { return enabledFlag(); }
+    void setEnabled(bool enabled) override { setEnabledFlag(enabled); }
+};
+
+} // namespace ui::win32
