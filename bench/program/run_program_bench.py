@@ -5,7 +5,7 @@
 
 Each command is given as one string and is run as:  CMD startup|race LAUNCH_NS [SECONDS]
 where LAUNCH_NS is CLOCK_MONOTONIC just before the start. The programs print "key value" lines.
-Runs alternate program, floor, program, floor, ... so that a noisy machine hits both alike.
+Runs alternate program, floor, floor, program, ... so that a noisy machine hits both alike.
 Prints one Markdown row per figure to standard output.
 """
 
@@ -37,9 +37,13 @@ def run_once(command, mode, race_seconds, timeout):
 
 def collect(commands, mode, runs, race_seconds):
     results = {name: [] for name in commands}
-    for _ in range(runs):
-        for name, command in commands.items():
-            results[name].append(run_once(command, mode, race_seconds, timeout=race_seconds + 120))
+    names = list(commands)
+    for run in range(runs):
+        # Each goes first in every other pair: whatever the previous run leaves behind (a
+        # process still being torn down, a warm cache) falls on both alike.
+        for name in names if run % 2 == 0 else reversed(names):
+            results[name].append(
+                run_once(commands[name], mode, race_seconds, timeout=race_seconds + 120))
     return results
 
 
