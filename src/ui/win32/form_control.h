@@ -48,4 +48,16 @@ private:
     Win32Form& form_;
 };
 
+// A layout control type (ui::Button, ui::Label, ...) made on a base that shows it, a control with
+// windows of its own or a text its page draws; the base keeps its visibility and enabling.
+template <class Interface, class Base> class ShownBy : public Interface, public Base {
+public:
+    ShownBy(const ControlSpec& row, Win32Form& form) : Interface(row), Base(row, form) {}
+    ui::Control& control() override { return *this; }
+    bool visible() const override { return this->shownFlag(); }
+    void setVisible(bool visible) override { this->setShown(visible); }
+    bool enabled() const override { return this->enabledFlag(); }
+    void setEnabled(bool enabled) override { this->setEnabledFlag(enabled); }
+};
+
 } // namespace ui::win32

@@ -64,15 +64,7 @@ private:
     RECT partnerPlace_{};
 };
 
-// A layout control type implemented on native windows: visibility and enabling are the window's.
-template <class Interface> class Native : public Interface, public NativeControl {
-public:
-    Native(const ControlSpec& row, Win32Form& form) : Interface(row), NativeControl(row, form) {}
-    ui::Control& control() override { return *this; }
-    bool visible() const override { return shownFlag(); }
-    void setVisible(bool visible) override { setShown(visible); }
-    bool enabled() const override { return enabledFlag(); }
-    void setEnabled(bool enabled) override { setEnabledFlag(enabled); }
-};
+// A layout control type on native windows: visibility and enabling are the window's.
+template <class Interface> using Native = ShownBy<Interface, NativeControl>;
 
 } // namespace ui::win32

@@ -56,14 +56,6 @@ private:
 };
 
 // A layout control type drawn by its parent: visibility and enabling are the text's own flags.
-template <class Interface> class Painted : public Interface, public PaintedText {
-public:
-    Painted(const ControlSpec& row, Win32Form& form) : Interface(row), PaintedText(row, form) {}
-    ui::Control& control() override { return *this; }
-    bool visible() const override { return shownFlag(); }
-    void setVisible(bool visible) override { setShown(visible); }
-    bool enabled() const override { return enabledFlag(); }
-    void setEnabled(bool enabled) override { setEnabledFlag(enabled); }
-};
+template <class Interface> using Painted = ShownBy<Interface, PaintedText>;
 
 } // namespace ui::win32

@@ -13,7 +13,7 @@ namespace ui::win32 {
 
 class Win32Button final : public Native<ui::Button> {
 public:
-    using Native::Native;
+    using ShownBy::ShownBy;
     void build() override;
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
@@ -25,20 +25,20 @@ public:
 
 class Win32Label final : public Painted<ui::Label> {
 public:
-    using Painted::Painted;
+    using ShownBy::ShownBy;
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
 };
 
 class Win32StaticText final : public Painted<ui::StaticText> {
 public:
-    using Painted::Painted;
+    using ShownBy::ShownBy;
     std::string caption() const override;
 };
 
 class Win32Edit final : public Native<ui::Edit> {
 public:
-    using Native::Native;
+    using ShownBy::ShownBy;
     void build() override;
     ~Win32Edit() override;
     std::string text() const override;
@@ -50,7 +50,7 @@ private:
 
 class Win32SpinEdit final : public Native<ui::SpinEdit> {
 public:
-    using Native::Native;
+    using ShownBy::ShownBy;
     void build() override;
     ~Win32SpinEdit() override;
     std::string text() const override;
