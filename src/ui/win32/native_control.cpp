@@ -10,8 +10,8 @@ namespace ui::win32 {
 
 namespace {
 // Which control each window belongs to. Kept in the process rather than as a window property:
-// under Wine every property read is a round trip to the window server, and the colours of a
-// control are asked for on every paint, a hundred times a second while the number races.
+// under Wine every property read is a round trip to the window server, and the owner is looked
+// up for every notification, every paint of a button and every key the dialog keyboard checks.
 // A few dozen windows: a plain list searched in order is as quick as a hash and smaller.
 std::vector<std::pair<HWND, NativeControl*>>& owners() {
     static std::vector<std::pair<HWND, NativeControl*>> list;
