@@ -7,9 +7,10 @@
 #       wine64), and WINDOWS_BUILD_REASON to one plain sentence saying which and why
 #   host_runs_32bit_programs
 #       true when a 32-bit x86 program runs here; found out by running one
-#   start_wine_session PRESET SCRATCH_DIR
-#       starts a virtual display and one wineserver for the build of PRESET, with a prefix of
-#       its own in build/PRESET/wineprefix (its first start creates it, about 20 s); exports
+#   start_wine_session PRESET SCRATCH_DIR [PREFIX_DIR]
+#       starts a virtual display and one wineserver for the build of PRESET (windows64 and the
+#       presets named after it are 64-bit), with a prefix of its own, build/PRESET/wineprefix
+#       unless PREFIX_DIR is given (its first start creates it, about 20 s); exports
 #       WINE (the loader to run programs with) and the WINE* variables that Wine reads
 #   stop_wine_session
 #       ends the wineserver and the display (safe to call twice)
@@ -47,9 +48,9 @@ choose_windows_build() {
 }
 
 start_wine_session() {
-    local preset=$1 scratch=$2
+    local preset=$1 scratch=$2 prefix=${3:-$PWD/build/$1/wineprefix}
     start_virtual_display "$scratch" 1280x1024x24 || return 1
-    export WINEPREFIX="$PWD/build/$preset/wineprefix" WINEDEBUG=-all
+    export WINEPREFIX=$prefix WINEDEBUG=-all
     case "$preset" in
     windows64*)
         export WINEARCH=win64 WINELOADER=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver64
