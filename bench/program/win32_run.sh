@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a Windows benchmark program under Wine for run_program_bench.py:
+# Runs a Windows benchmark program under Wine ($WINE, else wine) for run_program_bench.py:
 #   win32_run.sh PROGRAM.exe startup|race LAUNCH_NS [SECONDS]
 # LAUNCH_NS is Linux's CLOCK_MONOTONIC, which a Windows program cannot read. The program prints
 # the wall-clock moment its first frame was complete ("first_frame_unix_ns"); this script, which
@@ -10,7 +10,7 @@ program=$1 mode=$2 launch_ns=$3
 shift 3
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-wine "$program" "$mode" "$launch_ns" "$@" >"$out" 2>/dev/null </dev/null
+"${WINE:-wine}" "$program" "$mode" "$launch_ns" "$@" >"$out" 2>/dev/null </dev/null
 python3 - "$launch_ns" "$out" <<'EOF'
 import sys
 import time

@@ -12,8 +12,10 @@
 #       presets named after it are 64-bit), with a prefix of its own, build/PRESET/wineprefix
 #       unless PREFIX_DIR is given (its first start creates it, about 20 s); exports
 #       WINE (the loader to run programs with) and the WINE* variables that Wine reads
+#   use_wine_for PRESET [PREFIX_DIR]
+#       the same without starting a display, for a session on the display that is already there
 #   stop_wine_session
-#       ends the wineserver and the display (safe to call twice)
+#       ends the wineserver and the display, if one was started (safe to call twice)
 
 WINE_SESSION_ACTIVE=
 
@@ -48,8 +50,16 @@ choose_windows_build() {
 }
 
 start_wine_session() {
-    local preset=$1 scratch=$2 prefix=${3:-$PWD/build/$1/wineprefix}
-    start_virtual_display "$scratch" 1280x1024x24 || return 1
+    start_virtual_display "$2" 1280x1024x24 || return 1
+    use_wine_for "$1" "${3:-}"
+    # Wine draws the window frames itself, so its windows look the same with or without a window
+    # manager on the display.
+    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >"$2/wine.log" 2>&1
+}
+
+use_wine_for() {
+    local preset=$1 prefix=${2:-}
+    [ -n "$prefix" ] || prefix=$PWD/build/$preset/wineprefix
     export WINEPREFIX=$prefix WINEDEBUG=-all
     case "$preset" in
     windows64*)
@@ -65,11 +75,9 @@ start_wine_session() {
     export WINE
     mkdir -p "$WINEPREFIX"
     # One server for every program of the session, started before anything else uses the prefix.
-    "${WINESERVER:-wineserver}" -p
+    # It refuses to start when a server already runs for this prefix, which then serves us.
+    "${WINESERVER:-wineserver}" -p 2>/dev/null || true
     WINE_SESSION_ACTIVE=1
-    # Wine draws the window frames itself, so its windows look the same with or without a window
-    # manager on the display.
-    "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >"$scratch/wine.log" 2>&1
 }
 
 stop_wine_session() {
