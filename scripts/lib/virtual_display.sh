@@ -15,9 +15,11 @@ start_virtual_display() {
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" \
         >"$scratch/xvfb.log" 2>&1 &
     VIRTUAL_DISPLAY_PID=$!
+    # A server that neither comes up nor dies is given 30 s, then stopped: an error, not a hang.
     if ! read -r -t 30 number <"$scratch/display"; then
-        echo "Xvfb did not start:" >&2
+        echo "Xvfb did not start within 30 s:" >&2
         cat "$scratch/xvfb.log" >&2
+        stop_virtual_display
         return 1
     fi
     export DISPLAY=":$number"
