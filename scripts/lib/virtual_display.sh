@@ -3,10 +3,14 @@
 #   start_virtual_display SCRATCH_DIR [WIDTHxHEIGHTxDEPTH]
 #       starts Xvfb on a free display, waits until it takes clients, exports DISPLAY, and keeps
 #       Qt on the X display (QT_QPA_PLATFORM unset); the server's log is SCRATCH_DIR/xvfb.log
+#   start_window_manager SCRATCH_DIR
+#       starts openbox on that display and waits until it manages the screen, so that windows get
+#       a frame and a title as on a desktop; its log is SCRATCH_DIR/openbox.log
 #   stop_virtual_display
-#       stops it again (safe to call twice, or when none was started)
+#       stops it again, with its window manager (safe to call twice, or when none was started)
 
 VIRTUAL_DISPLAY_PID=
+WINDOW_MANAGER_PID=
 
 start_virtual_display() {
     local scratch=$1 screen=${2:-1024x768x24} number
@@ -26,7 +30,26 @@ start_virtual_display() {
     unset QT_QPA_PLATFORM
 }
 
+start_window_manager() {
+    local scratch=$1
+    # Openbox runs its start-up command once it manages the screen: that command says so.
+    mkfifo "$scratch/window-manager"
+    openbox --sm-disable --startup "sh -c 'echo ready >\"$scratch/window-manager\"'" \
+        >"$scratch/openbox.log" 2>&1 &
+    WINDOW_MANAGER_PID=$!
+    if ! read -r -t 30 _ <"$scratch/window-manager"; then
+        echo "openbox did not start within 30 s:" >&2
+        cat "$scratch/openbox.log" >&2
+        return 1
+    fi
+}
+
 stop_virtual_display() {
+    if [ -n "$WINDOW_MANAGER_PID" ]; then
+        kill "$WINDOW_MANAGER_PID" 2>/dev/null || true
+        wait "$WINDOW_MANAGER_PID" 2>/dev/null || true
+    fi
+    WINDOW_MANAGER_PID=
     if [ -n "$VIRTUAL_DISPLAY_PID" ]; then
         kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
         wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
