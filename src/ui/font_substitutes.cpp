@@ -18,13 +18,15 @@ constexpr std::array arialCe{"Arial CE"sv, "Arial"sv, "Liberation Sans"sv, "Arim
 // A script face.
 constexpr std::array phyllis{"Phyllis ATT"sv, "Z003"sv, "URW Chancery L"sv, "TeX Gyre Chorus"sv};
 
-struct Entry {
-    std::string_view face;
-    std::span<const std::string_view> candidates;
-};
-constexpr std::array table{Entry{"MS Sans Serif", msSansSerif}, Entry{"Bookman Old Style", bookman},
-                           Entry{"Arial CE", arialCe}, Entry{"Phyllis ATT", phyllis}};
+constexpr std::array table{FontSubstitutes{"MS Sans Serif", msSansSerif, "fonts-liberation"},
+                           FontSubstitutes{"Bookman Old Style", bookman, "fonts-urw-base35"},
+                           FontSubstitutes{"Arial CE", arialCe, "fonts-liberation"},
+                           FontSubstitutes{"Phyllis ATT", phyllis, "fonts-urw-base35"}};
 } // namespace
+
+std::span<const FontSubstitutes> substitutedFaces() {
+    return table;
+}
 
 std::span<const std::string_view> fontCandidates(std::string_view face) {
     for (const auto& entry : table) {

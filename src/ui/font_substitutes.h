@@ -8,6 +8,17 @@
 
 namespace ui {
 
+struct FontSubstitutes {
+    std::string_view face;
+    std::span<const std::string_view> candidates;
+    // The Debian package that installs the stand-in the Linux program is drawn with, named in
+    // the package's dependencies and in the warning when no candidate is installed.
+    std::string_view debianPackage;
+};
+
+// Every face the layout names, with its candidates.
+std::span<const FontSubstitutes> substitutedFaces();
+
 std::span<const std::string_view> fontCandidates(std::string_view face);
 
 } // namespace ui

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace ui::qt {
 
@@ -23,6 +24,11 @@ QSet<QString> installedFamilies() {
     }
     return names;
 }
+
+const QSet<QString>& installed() {
+    static const QSet<QString> names = installedFamilies();
+    return names;
+}
 } // namespace
 
 QString resolvedFamily(std::string_view face) {
@@ -32,11 +38,10 @@ QString resolvedFamily(std::string_view face) {
     static std::map<std::string, QString, std::less<>> resolved;
     if (const auto known = resolved.find(face); known != resolved.end())
         return known->second;
-    static const QSet<QString> installed = installedFamilies();
     QString family = toQString(face);
     for (std::string_view candidate : fontCandidates(face)) {
         const QString name = toQString(candidate);
-        if (installed.contains(name.toCaseFolded())) {
+        if (installed().contains(name.toCaseFolded())) {
             family = name;
             break;
         }
@@ -51,6 +56,21 @@ QFont resolvedFont(const FontSpec& font) {
     result.setBold(font.bold);
     result.setItalic(font.italic);
     return result;
+}
+
+std::string fallbackFacesWarning() {
+    std::string warning;
+    for (const FontSubstitutes& entry : substitutedFaces()) {
+        if (installed().contains(resolvedFamily(entry.face).toCaseFolded()))
+            continue;
+        warning.append("kalmiseno: the face \"")
+            .append(entry.face)
+            .append("\" and its stand-ins are not installed; a fallback face is drawn instead. "
+                    "The Debian package ")
+            .append(entry.debianPackage)
+            .append(" provides a stand-in.\n");
+    }
+    return warning;
 }
 
 } // namespace ui::qt

@@ -3,6 +3,7 @@
 
 #include "ui/control_spec.h"
 
+#include <string>
 #include <string_view>
 
 class QFont;
@@ -16,5 +17,10 @@ QString resolvedFamily(std::string_view face);
 
 // The font at the given pixel height (already scaled), bold and italic as asked.
 QFont resolvedFont(const FontSpec& font);
+
+// One line for each face the layout names that no installed font serves, naming the package that
+// provides one; empty when every face resolves. Without it a system that lacks the fonts would
+// silently show the audience DejaVu Sans everywhere.
+std::string fallbackFacesWarning();
 
 } // namespace ui::qt

@@ -1,10 +1,13 @@
 #include "ui/qt/qt_application.h"
 
 #include "ui/qt/app_icon.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_form.h"
 
 #include <QIcon>
+
+#include <iostream>
 
 namespace ui::qt {
 
@@ -13,6 +16,8 @@ QtApplication::QtApplication(int argc, char** argv) : argc_(argc), application_(
     QApplication::setWindowIcon(applicationIcon());
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kalmiseno"));
+    // Said once, before any window shows; the program runs on in the fallback faces.
+    std::cerr << fallbackFacesWarning();
 }
 
 int QtApplication::run(Form& mainForm) {
