@@ -6,6 +6,9 @@
 #   start_window_manager SCRATCH_DIR
 #       starts openbox on that display and waits until it manages the screen, so that windows get
 #       a frame and a title as on a desktop; its log is SCRATCH_DIR/openbox.log
+#   repeat_held_keys
+#       switches the display's key auto-repeat on, at the quick rate that tests of held keys count
+#       on: the first repeat after 250 ms, then 30 a second (Xvfb's own: 660 ms, then 25)
 #   stop_virtual_display
 #       stops it again, with its window manager (safe to call twice, or when none was started)
 
@@ -42,6 +45,10 @@ start_window_manager() {
         cat "$scratch/openbox.log" >&2
         return 1
     fi
+}
+
+repeat_held_keys() {
+    xset r on && xset r rate 250 30
 }
 
 stop_virtual_display() {
