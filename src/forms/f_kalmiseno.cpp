@@ -11,19 +11,19 @@ namespace {
 wizard::View viewOf(const Tlosuj& f) {
     return wizard::View{
         .form = f.form(),
-        .menu = *f.menu,
-        .Uvod = *f.Uvod,
-        .vyherci = *f.vyherci,
-        .losuj = *f.losuj,
-        .Button1 = *f.Button1,
-        .Button2 = *f.Button2,
-        .Button3 = *f.Button3,
+        .pages = *f.menu,
+        .introPage = *f.Uvod,
+        .winnersPage = *f.vyherci,
+        .drawPage = *f.losuj,
+        .back = *f.Button1,
+        .next = *f.Button2,
+        .draw = *f.Button3,
         .winners = {{{*f.Edit1, *f.Edit2, *f.SpinEdit1, *f.Label3},
                      {*f.Edit3, *f.Edit4, *f.SpinEdit2, *f.Label6},
                      {*f.Edit5, *f.Edit6, *f.SpinEdit3, *f.Label8}}},
-        .Label2 = *f.Label2,
-        .Label9 = *f.Label9,
-        .Timer1 = *f.Timer1,
+        .racingNumber = *f.Label2,
+        .congratulation = *f.Label9,
+        .ticker = *f.Timer1,
     };
 }
 } // namespace

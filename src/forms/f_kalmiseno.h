@@ -78,7 +78,9 @@ private:
     wizard::Wizard wizard_;
 };
 
-// The program's one main form, set by the start-up.
+// The form unit's global form variable: the one handle on the main form from outside the form,
+// set by the start-up for the whole run. Nothing in the program reads it today; it is where code
+// that must reach the running form (a debugger, a probe) finds it.
 extern Tlosuj* losuj;
 
 } // namespace forms

@@ -16,39 +16,39 @@ constexpr std::string_view audienceMessage = "Toto je tá časť, ktorá je div�
 
 void Wizard::next() {
     drawStep_ = 0;
-    if (&view_.menu.activePage() == &view_.vyherci) {
-        view_.Button2.setEnabled(false);
-        view_.menu.setActivePage(view_.losuj);
-        view_.Button1.setVisible(false);
-        view_.Button2.setVisible(false);
+    if (&view_.pages.activePage() == &view_.winnersPage) {
+        view_.next.setEnabled(false);
+        view_.pages.setActivePage(view_.drawPage);
+        view_.back.setVisible(false);
+        view_.next.setVisible(false);
         // The presenter runs the draw from the keyboard: Space or Enter presses Draw.
-        view_.form.setActiveControl(&view_.Button3);
+        view_.form.setActiveControl(&view_.draw);
         view_.form.showMessage(audienceMessage);
     }
-    if (&view_.menu.activePage() == &view_.Uvod) {
-        view_.Button1.setEnabled(true);
-        view_.menu.setActivePage(view_.vyherci);
+    if (&view_.pages.activePage() == &view_.introPage) {
+        view_.back.setEnabled(true);
+        view_.pages.setActivePage(view_.winnersPage);
         view_.form.setActiveControl(&view_.winners[0].name);
     }
 }
 
 void Wizard::back() {
-    if (&view_.menu.activePage() == &view_.vyherci) {
-        view_.menu.setActivePage(view_.Uvod);
-        view_.Button1.setEnabled(false);
+    if (&view_.pages.activePage() == &view_.winnersPage) {
+        view_.pages.setActivePage(view_.introPage);
+        view_.back.setEnabled(false);
     }
-    if (&view_.menu.activePage() == &view_.losuj) {
-        view_.menu.setActivePage(view_.vyherci);
-        view_.Button2.setEnabled(true);
-        view_.Button3.setEnabled(true);
+    if (&view_.pages.activePage() == &view_.drawPage) {
+        view_.pages.setActivePage(view_.winnersPage);
+        view_.next.setEnabled(true);
+        view_.draw.setEnabled(true);
         view_.form.setActiveControl(&view_.winners[0].name);
     }
     if (drawStep_ == drawFinished) {
         for (const auto& winner : view_.winners)
             winner.line.setCaption("");
         drawStep_ = 0;
-        view_.Label9.setVisible(false);
-        view_.Button3.setEnabled(true);
+        view_.congratulation.setVisible(false);
+        view_.draw.setEnabled(true);
     }
 }
 
@@ -57,11 +57,11 @@ void Wizard::draw() {
         if (!startTicker())
             return;
         drawStep_ = 1;
-        view_.Button3.setCaption(stopCaption);
-    } else if (!view_.Timer1.enabled()) {
+        view_.draw.setCaption(stopCaption);
+    } else if (!view_.ticker.enabled()) {
         if (!startTicker())
             return;
-        view_.Button3.setCaption(stopCaption);
+        view_.draw.setCaption(stopCaption);
     } else {
         stopAndReveal();
     }
@@ -69,12 +69,12 @@ void Wizard::draw() {
 
 // A failed start has been reported by the platform; the rest of the press is skipped.
 bool Wizard::startTicker() {
-    return view_.Timer1.setEnabled(true);
+    return view_.ticker.setEnabled(true);
 }
 
 void Wizard::stopAndReveal() {
-    view_.Button3.setCaption(drawCaption);
-    (void)view_.Timer1.setEnabled(false);
+    view_.draw.setCaption(drawCaption);
+    (void)view_.ticker.setEnabled(false);
     if (drawStep_ >= 1 && drawStep_ <= 3) {
         const WinnerRow& winner = view_.winners[drawStep_ - 1];
         winner.line.setCaption(
@@ -82,10 +82,10 @@ void Wizard::stopAndReveal() {
     }
     ++drawStep_;
     if (drawStep_ == drawFinished) {
-        view_.Button1.setVisible(true);
-        view_.Button2.setVisible(true);
-        view_.Button3.setEnabled(false);
-        view_.Label9.setVisible(true);
+        view_.back.setVisible(true);
+        view_.next.setVisible(true);
+        view_.draw.setEnabled(false);
+        view_.congratulation.setVisible(true);
         // No button keeps the focus: a stray Space or Enter must not take the audience off the
         // result.
         view_.form.setActiveControl(nullptr);
@@ -96,7 +96,7 @@ void Wizard::tick() {
     // Formatted on the stack: the tick path allocates nothing.
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, generator_.next());
-    view_.Label2.setCaption(
+    view_.racingNumber.setCaption(
         std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
 }
 

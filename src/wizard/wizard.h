@@ -27,20 +27,21 @@ struct WinnerRow {
     ui::Label& line;
 };
 
-// The controls the logic reads and writes, under the names the form gives them.
+// The controls the logic reads and writes, named by their part in the program. The form maps its
+// layout names onto these in one place.
 struct View {
     ui::Form& form;
-    ui::PageControl& menu;
-    ui::TabSheet& Uvod;
-    ui::TabSheet& vyherci;
-    ui::TabSheet& losuj;
-    ui::Button& Button1; // Back
-    ui::Button& Button2; // Next
-    ui::Button& Button3; // Draw / Stop
+    ui::PageControl& pages;
+    ui::TabSheet& introPage;
+    ui::TabSheet& winnersPage; // where the operator types the winners in advance
+    ui::TabSheet& drawPage;    // the audience's page
+    ui::Button& back;
+    ui::Button& next;
+    ui::Button& draw; // reads "STOP" while the number races
     std::array<WinnerRow, 3> winners;
-    ui::Label& Label2; // the racing number
-    ui::Label& Label9; // the congratulation
-    ui::Timer& Timer1;
+    ui::Label& racingNumber;
+    ui::Label& congratulation;
+    ui::Timer& ticker;
 };
 
 // Where the draw stands.
@@ -54,10 +55,10 @@ class Wizard {
 public:
     explicit Wizard(const View& view) : view_(view) {}
 
-    void next(); // Next (Button2)
-    void back(); // Back (Button1)
-    void draw(); // Draw / Stop (Button3)
-    void tick(); // one tick of Timer1
+    void next();
+    void back();
+    void draw(); // Draw, or Stop while the number races
+    void tick(); // one tick of the ticker
 
     DrawStep drawStep() const { return drawStep_; }
 
