@@ -1,5 +1,6 @@
-// The application title, formed from the executable's file name as the original class library
-// did: the folder dropped, cut at the first dot, the first letter kept and the rest lower-cased.
+// The application title, formed from the executable's file name, so that a renamed copy of the
+// program is titled by its new name: the folder dropped, cut at the first dot, the first letter
+// kept and the rest lower-cased.
 #pragma once
 
 #include <string>
