@@ -6,3 +6,6 @@ if(WIN32)
     # The PE header's link time stamp.
     add_link_options(-Wl,--no-insert-timestamp)
 endif()
+# Folders that an install makes (into a package too) get the same permissions whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the .deb, unpacks it into a scratch folder (never into the system), checks what it
-# holds and declares, and starts the unpacked program on a virtual display until its window shows.
+# holds and declares (the Qt libraries and the fonts), and starts the unpacked program on a
+# virtual display until its window shows.
 set -euo pipefail
 # shellcheck source=/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual_display.sh"
@@ -28,6 +29,10 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "the Qt dependencies are not declared"; exit 1; }
+# The faces' stand-ins, as dependencies: without them every face is DejaVu Sans.
+for fonts in fonts-urw-base35 fonts-liberation; do
+    grep -qE "(^|, )$fonts(,|\$)" <<<"$depends" || { echo "$fonts is not a dependency"; exit 1; }
+done
 desktop-file-validate "$scratch/root/usr/share/applications/kalmiseno.desktop"
 
 # Start the unpacked program and wait for its window (bounded, not a fixed sleep).
