@@ -47,8 +47,8 @@ warnings_of_a_start() {
     kill "$program_pid"
     wait "$program_pid" 2>/dev/null || true
     program_pid=
-    sed -n 's/^kalmiseno: the face "\(.*\)" and its stand-ins are not installed;.*The Debian package \([^ ]*\) provides a stand-in\.$/\1|\2/p' \
-        "$log" | sort
+    sed -n -e 's/^kalmiseno: the face "\(.*\)" and its stand-ins are not installed;/\1|/' \
+        -e 's/|.*The Debian package \([^ ]*\) provides a stand-in\.$/|\1/p' "$log" | sort
 }
 
 start_virtual_display "$scratch"

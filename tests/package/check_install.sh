@@ -46,8 +46,8 @@ mkdir -p "$cache"
 if [ ! -f "$tarball" ]; then
     echo "making a minimal Debian root with debootstrap from $mirror (once; it is kept in $cache)"
     started=$SECONDS
-    debootstrap --variant=minbase "$suite" "$scratch/new" "$mirror" >"$scratch/debootstrap.log" 2>&1 ||
-        { tail -n 30 "$scratch/debootstrap.log"; exit 1; }
+    debootstrap --variant=minbase "$suite" "$scratch/new" "$mirror" \
+        >"$scratch/debootstrap.log" 2>&1 || { tail -n 30 "$scratch/debootstrap.log"; exit 1; }
     echo "debootstrap took $((SECONDS - started)) s"
     tar -C "$scratch/new" --numeric-owner -cf "$tarball.partial" .
     mv "$tarball.partial" "$tarball"

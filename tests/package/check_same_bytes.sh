@@ -58,7 +58,8 @@ check_dates() {
 export TZ=UTC
 case "$name" in
 *.deb)
-    ar tv "$first" | awk '{ print $4, $5, $6, $7 }' | check_dates "the .deb's members" '%b %-d %H:%M %Y'
+    ar tv "$first" | awk '{ print $4, $5, $6, $7 }' |
+        check_dates "the .deb's members" '%b %-d %H:%M %Y'
     dpkg-deb --ctrl-tarfile "$first" | tar -tv --full-time | awk '{ print $4, $5 }' |
         check_dates "its control files" '%F %T'
     dpkg-deb --fsys-tarfile "$first" | tar -tv --full-time | awk '{ print $4, $5 }' |

@@ -40,7 +40,8 @@ if [ -f "$exe" ]; then
     if [ "$signature" = 50450000 ] && [ "$found" = "$expected" ]; then
         echo "ok: Kalmiseno.exe is built for $machine (PE machine 0x$found)"
     else
-        echo "FAILED: Kalmiseno.exe is not built for $machine (signature $signature, machine 0x$found)"
+        echo "FAILED: Kalmiseno.exe is not built for $machine" \
+            "(signature $signature, machine 0x$found)"
         failures=$((failures + 1))
     fi
 fi
