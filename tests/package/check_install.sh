@@ -63,9 +63,10 @@ printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod +x "$root/usr/sbin/policy-rc.d"
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
-# Downloaded packages are kept between runs: they are only files fetched, nothing installed.
+# Downloaded packages are kept between runs: they are only files fetched, nothing installed. They
+# are copied in and out, not shared, so that two runs at once never share apt's lock.
 mkdir -p "$cache/apt-archives"
-mount --bind "$cache/apt-archives" "$root/var/cache/apt/archives"
+find "$cache/apt-archives" -maxdepth 1 -name '*.deb' -exec cp -t "$root/var/cache/apt/archives" {} +
 
 cp "$deb" "$root/tmp/"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
@@ -76,6 +77,10 @@ if ! in_root sh -c "apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get 
     echo "the package did not install on a clean $suite root"
     exit 1
 fi
+for fetched in "$root"/var/cache/apt/archives/*.deb; do
+    kept=$cache/apt-archives/$(basename "$fetched")
+    [ -e "$kept" ] || { cp "$fetched" "$kept.partial.$$" && mv "$kept.partial.$$" "$kept"; }
+done
 echo "installed with its dependencies and no recommended packages in $((SECONDS - started)) s:" \
     "$(grep -c '^Setting up ' "$scratch/apt.log") packages set up"
 
