@@ -86,6 +86,11 @@ struct ControlSpec {
     Alignment alignment = Alignment::Left;
     // Captions typed by the operator must show "&" as it is; fixed captions keep accelerator marks.
     bool showAccelChar = true;
+    // For a screen reader: the name of a field that shows no caption of its own, and whether a
+    // change of the text, or its showing, is announced (not for a text that changes many times
+    // a second, which would drown everything else the reader says).
+    std::string_view accessibleName;
+    bool announced = false;
     bool sunken = false;    // static text with a sunken border
     bool tabVisible = true; // tab sheets only
     int maxLength = 0;      // edits: 0 means no limit

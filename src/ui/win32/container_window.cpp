@@ -1,5 +1,6 @@
 #include "ui/win32/container_window.h"
 
+#include "ui/win32/accessible_window.h"
 #include "ui/win32/native_control.h"
 #include "ui/win32/painted_text.h"
 
@@ -49,7 +50,8 @@ LRESULT CALLBACK ContainerWindow::windowProcedure(HWND window, UINT message, WPA
 LRESULT ContainerWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (routeToControl(message, wParam, lParam, result) ||
-        PaintedText::paintParent(window, message, result))
+        PaintedText::paintParent(window, message, result) ||
+        answerAccessibleObject(window, message, wParam, lParam, result))
         return result;
     return DefWindowProcW(window, message, wParam, lParam);
 }

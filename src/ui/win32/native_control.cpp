@@ -93,6 +93,17 @@ bool NativeControl::holdsFocus() const {
     return false;
 }
 
+RECT NativeControl::screenPlace() const {
+    RECT place{};
+    GetWindowRect(hwnd(), &place);
+    if (partner_ != nullptr) {
+        RECT partnerPlace{};
+        GetWindowRect(partner_, &partnerPlace);
+        UnionRect(&place, &place, &partnerPlace);
+    }
+    return place;
+}
+
 bool NativeControl::shownFlag() const {
     return (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
 }

@@ -27,6 +27,8 @@ public:
     void place(const LayoutScale& scale, POINT offset) override;
     void setFont(HFONT font, bool redraw) override;
     bool shownFlag() const override;
+    // Where the control's windows stand together, in screen coordinates.
+    RECT screenPlace() const;
     // Whether the keyboard focus is in one of the control's windows or their children.
     bool holdsFocus() const;
 

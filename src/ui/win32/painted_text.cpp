@@ -1,5 +1,6 @@
 #include "ui/win32/painted_text.h"
 
+#include "ui/win32/accessible_window.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_form.h"
 
@@ -69,6 +70,8 @@ void PaintedText::setText(std::string_view utf8) {
         return;
     text_ = std::move(next);
     invalidate();
+    if (row().announced && built_ && shown_ && !text_.empty())
+        notifyAccessibleText(*this, EVENT_OBJECT_NAMECHANGE);
 }
 
 void PaintedText::setShown(bool shown) {
@@ -78,6 +81,8 @@ void PaintedText::setShown(bool shown) {
     if (built_)
         InvalidateRect(parent_, &place_, FALSE); // drawn now, or the background in its place
     form().childVisibilityChanged(row());
+    if (row().announced && built_)
+        notifyAccessibleText(*this, shown ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
 }
 
 void PaintedText::setEnabledFlag(bool enabled) {

@@ -29,6 +29,8 @@ public:
     HFONT font() const;
     // The text as it is drawn.
     const std::wstring& text() const { return text_; }
+    // Whether the drawing turns "&" marks into underlines, or draws every "&" as it is.
+    bool drawsAccelMarks() const { return (drawFormat() & DT_NOPREFIX) == 0; }
 
     // Paints a window that texts are drawn on: the texts, then the window's background around
     // them, each pixel once so that nothing flashes (its WM_ERASEBKGND erases nothing). False,

@@ -1,6 +1,7 @@
 #include "ui/win32/win32_controls.h"
 
 #include "ui/spin_value.h"
+#include "ui/win32/accessible_window.h"
 #include "ui/win32/pasted_text.h"
 #include "ui/win32/spin_arrows.h"
 #include "ui/win32/subclass.h"
@@ -19,13 +20,29 @@ DWORD initialState(const ControlSpec& row) {
     return (row.visible ? WS_VISIBLE : 0U) | (row.enabled ? 0U : WS_DISABLED);
 }
 
+// The system's own classes answer a screen reader with little (under Wine, with neither role nor
+// name): the control's window answers it itself.
+LRESULT CALLBACK answerScreenReaders(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT answered = 0;
+    if (answerAccessibleObject(window, message, wParam, lParam, answered))
+        return answered;
+    return callOriginalProcedure(window, message, wParam, lParam);
+}
+
 } // namespace
 
 // --- Button
 
 void Win32Button::build() {
     const ControlSpec& row = this->row();
-    createWindow(0, L"Button", row.text, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | initialState(row));
+    HWND button = createWindow(0, L"Button", row.text,
+                               BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | initialState(row));
+    subclassWindow(button, answerScreenReaders);
+}
+
+Win32Button::~Win32Button() {
+    if (hasWindow())
+        unsubclassWindow(hwnd());
 }
 
 std::string Win32Button::caption() const {
@@ -96,7 +113,7 @@ LRESULT CALLBACK Win32Edit::filterPaste(HWND window, UINT message, WPARAM wParam
         pasteFirstLine(window); // one line of a name or a town
         return 0;
     }
-    return callOriginalProcedure(window, message, wParam, lParam);
+    return answerScreenReaders(window, message, wParam, lParam);
 }
 
 std::string Win32Edit::text() const {
@@ -184,7 +201,7 @@ LRESULT CALLBACK Win32SpinEdit::filterTyping(HWND window, UINT message, WPARAM w
             return 0;
         }
     }
-    return callOriginalProcedure(window, message, wParam, lParam);
+    return answerScreenReaders(window, message, wParam, lParam);
 }
 
 } // namespace ui::win32

@@ -15,6 +15,7 @@ class Win32Button final : public Native<ui::Button> {
 public:
     using ShownBy::ShownBy;
     void build() override;
+    ~Win32Button() override;
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
     // The accelerator letter the caption marks with "&", upper-cased, or 0 when it marks none.

@@ -1,5 +1,6 @@
 #include "ui/win32/win32_form.h"
 
+#include "ui/win32/accessible_window.h"
 #include "ui/win32/native_control.h"
 #include "ui/win32/painted_text.h"
 #include "ui/win32/wide_text.h"
@@ -225,6 +226,29 @@ NativeControl* Win32Form::native(std::string_view name) const {
     return dynamic_cast<NativeControl*>(find(name));
 }
 
+Win32Form* Win32Form::ofWindow(HWND window) {
+    HWND root = GetAncestor(window, GA_ROOT);
+    if (root == nullptr)
+        return nullptr;
+    wchar_t className[32]{};
+    GetClassNameW(root, className, 32);
+    if (lstrcmpW(className, formClass) != 0)
+        return nullptr;
+    auto* container = reinterpret_cast<ContainerWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+    return dynamic_cast<Win32Form*>(container);
+}
+
+std::vector<FormControl*> Win32Form::controlsIn(HWND window) const {
+    std::vector<FormControl*> found;
+    for (const auto& component : components()) {
+        auto* control = dynamic_cast<FormControl*>(component.get());
+        if (control != nullptr && control->built() && parentWindowOf(control->row()) == window)
+            found.push_back(control);
+    }
+    std::ranges::sort(found, {}, [](const FormControl* c) { return &c->row(); });
+    return found;
+}
+
 FontSpec Win32Form::fontOf(const ControlSpec& row) const {
     if (row.font)
         return *row.font;
@@ -309,7 +333,8 @@ void Win32Form::showError(std::string_view text) {
 LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT routed = 0;
     if (routeToControl(message, wParam, lParam, routed) ||
-        PaintedText::paintParent(window, message, routed))
+        PaintedText::paintParent(window, message, routed) ||
+        answerAccessibleObject(window, message, wParam, lParam, routed))
         return routed;
     switch (message) {
     case WM_COMMAND:

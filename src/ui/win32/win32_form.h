@@ -17,6 +17,7 @@
 
 namespace ui::win32 {
 
+class FormControl;
 class NativeControl;
 class Win32Timer;
 
@@ -46,6 +47,10 @@ public:
     // The controls the Tab key visits, in order, as they are now.
     std::vector<Control*> keyboardOrder() const;
     NativeControl* native(std::string_view name) const;
+    // The form that a window belongs to (itself or one of its descendants), or nullptr.
+    static Win32Form* ofWindow(HWND window);
+    // The built controls whose window, or whose drawing, is on this window, in the layout's order.
+    std::vector<FormControl*> controlsIn(HWND window) const;
     const LayoutScale& scale() const { return scale_; }
     // The layout scale rule for a screen of this dpi: fonts, places and sizes anew.
     void applyDpi(int dpi);

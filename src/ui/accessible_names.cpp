@@ -1,0 +1,43 @@
+#include "ui/accessible_names.h"
+
+#include "ui/utf8.h"
+
+namespace ui {
+
+std::string shownCaption(std::string_view caption, bool showAccelChar) {
+    if (!showAccelChar)
+        return std::string(caption);
+    std::string shown;
+    shown.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i; // the mark goes; the character it marks (or a second "&") stays
+        shown.push_back(caption[i]);
+    }
+    return shown;
+}
+
+std::string accessibleShortcut(std::string_view caption) {
+    const std::u32string letters = decodeUtf8(caption);
+    for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
+        if (letters[i] != U'&')
+            continue;
+        if (letters[i + 1] == U'&') {
+            ++i; // "&&" is a literal ampersand
+            continue;
+        }
+        char32_t key = letters[i + 1];
+        if (key >= U'a' && key <= U'z')
+            key = key - U'a' + U'A';
+        return "Alt+" + encodeUtf8(std::u32string(1, key));
+    }
+    return {};
+}
+
+std::string accessibleName(const ControlSpec& row, std::string_view caption) {
+    if (!row.accessibleName.empty())
+        return std::string(row.accessibleName);
+    return shownCaption(caption, row.showAccelChar);
+}
+
+} // namespace ui
