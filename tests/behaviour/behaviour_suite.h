@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -390,6 +391,46 @@ TYPED_TEST_P(Behaviour, SpinArrowsStepByTheirIncrementWithinTheRange) {
     EXPECT_EQ(d.text("SpinEdit2"), "600000");
 }
 
+// Scrolling the winners page with the pointer over an amount must not change a prize: a box
+// without the keyboard focus leaves the wheel to the page.
+TYPED_TEST_P(Behaviour, TheWheelScrollsThePageOverAnAmountWithoutTheFocus) {
+    Driver& d = *this->driver;
+    this->toWinnersPage();
+    // Lower than the page with Back and Next, so that it scrolls, and high enough that the
+    // amounts stay in view while it does.
+    d.resizeWindow(645, 340);
+    ASSERT_EQ(d.focused(), "Edit1");
+    struct Case {
+        const char* box;
+        int notches; // positive: away from the user, up the page
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {"SpinEdit1", -1, "1000000"},
+        {"SpinEdit2", 1, "500000"},
+        {"SpinEdit3", -1, "250000"},
+        {"SpinEdit3", 1, "250000"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<int> before = d.verticalScroll();
+        d.wheel(c.box, c.notches);
+        EXPECT_EQ(d.text(c.box), c.shown) << c.box << " " << c.notches;
+        EXPECT_EQ(d.focused(), "Edit1") << "the wheel gives " << c.box << " no focus";
+        if (before) {
+            const int after = d.verticalScroll().value_or(0);
+            EXPECT_TRUE(c.notches > 0 ? after < *before : after > *before)
+                << "the page scrolls: " << c.box << " " << c.notches << ", from " << *before
+                << " to " << after;
+        }
+    }
+    // What the wheel does to the box with the focus is the platform's own: at most one step.
+    d.click("SpinEdit2");
+    ASSERT_EQ(d.focused(), "SpinEdit2");
+    d.wheel("SpinEdit2", -1);
+    const std::string shown = d.text("SpinEdit2");
+    EXPECT_TRUE(shown == "500000" || shown == "400000") << shown;
+}
+
 TYPED_TEST_P(Behaviour, AcceleratorsWorkOnlyOnShownEnabledButtons) {
     Driver& d = *this->driver;
     d.pressAlt('n'); // Back is disabled on the intro
@@ -464,7 +505,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumbers,
     EntriesTypedByTheOperatorAreWhatTheAudienceSees, EditsStopAtTheirLengthLimits,
     SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn,
-    SpinArrowsStepByTheirIncrementWithinTheRange, AcceleratorsWorkOnlyOnShownEnabledButtons,
-    TheWholeDemonstrationRunsFromTheKeyboard, AFailedTickerStartIsReportedAndChangesNothing);
+    SpinArrowsStepByTheirIncrementWithinTheRange, TheWheelScrollsThePageOverAnAmountWithoutTheFocus,
+    AcceleratorsWorkOnlyOnShownEnabledButtons, TheWholeDemonstrationRunsFromTheKeyboard,
+    AFailedTickerStartIsReportedAndChangesNothing);
 
 } // namespace behaviour

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ public:
     // while the control is shown and enabled, and nothing while a message box is open.
     virtual void click(std::string_view control) = 0;
     virtual void clickSpinArrow(std::string_view spinEdit, bool up) = 0;
+    // The mouse wheel turned by whole notches (positive: away from the user) with the pointer in
+    // the middle of the named control, scrolled into view first if it is not; nothing reaches
+    // the window while a message box is open.
+    virtual void wheel(std::string_view control, int notches) = 0;
     // A key to whatever holds the focus (the message box while it is open).
     virtual void press(Key key) = 0;
     // A key held down until the keyboard repeats it, then released. Held on a button it presses
@@ -62,6 +67,9 @@ public:
     // The caption of a button, label or static text; the text of an edit or spin box.
     virtual std::string text(std::string_view control) const = 0;
     virtual std::string focused() const = 0; // the control's name, or "" when none has it
+    // How far the window's contents are scrolled down, in pixels, as its vertical scroll bar
+    // shows; none while no such bar shows (the window is large enough, or there is no window).
+    virtual std::optional<int> verticalScroll() const { return std::nullopt; }
     virtual bool wholeTextSelected(std::string_view control) const = 0;
     virtual bool tickerRunning() const = 0;
     virtual std::string applicationTitle() const = 0;

@@ -21,6 +21,9 @@ public:
 
     void click(std::string_view control) override;
     void clickSpinArrow(std::string_view spinEdit, bool up) override;
+    // The test bed has no window to scroll: an amount box with the focus steps, as with Up and
+    // Down, and nothing else takes the wheel.
+    void wheel(std::string_view control, int notches) override;
     void press(Key key) override;
     void pressAlt(char letter) override;
     void type(std::string_view utf8) override;

@@ -1,10 +1,13 @@
 #include "input_events.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QString>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace qtinput {
 
@@ -25,6 +28,17 @@ void click(QWindow& window, const QPoint& position) {
                         QEvent::MouseButtonPress, Qt::NoModifier, time);
     qt_handleMouseEvent(&window, local, global, Qt::NoButton, Qt::LeftButton,
                         QEvent::MouseButtonRelease, Qt::NoModifier, time + 1);
+}
+
+void wheel(QWindow& window, const QPoint& position, int notches) {
+    const QPointF local(position);
+    QWheelEvent event(local, window.mapToGlobal(local), QPoint(),
+                      QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Marked as coming from the window system, as QTest marks its own events: only such a wheel
+    // event goes on to the parents of a widget that ignores it. sendEvent() would unmark it.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(&window, &event);
 }
 
 void key(QWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {

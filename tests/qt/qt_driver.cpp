@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
@@ -192,6 +193,15 @@ void QtDriver::clickSpinArrow(std::string_view spinEdit, bool up) {
     clickAt(box, box.arrowRect(up).center());
 }
 
+void QtDriver::wheel(std::string_view control, int notches) {
+    QWidget& target = widget(control);
+    ui::qt::MainWindow& window = qt_->window();
+    if (window.widget()->isAncestorOf(&target))
+        window.ensureWidgetVisible(&target, 0, 0);
+    qtinput::wheel(*window.windowHandle(), target.mapTo(&window, target.rect().center()), notches);
+    settle();
+}
+
 void QtDriver::press(Key key) {
     const KeyStroke stroke = strokeOf(key);
     qtinput::key(keyboardWindow(qt_->window()), stroke.key, stroke.modifiers, stroke.text);
@@ -287,6 +297,13 @@ std::string QtDriver::text(std::string_view control) const {
 std::string QtDriver::focused() const {
     const ui::Control* focus = qt_->activeControl();
     return focus == nullptr ? std::string() : std::string(focus->name());
+}
+
+std::optional<int> QtDriver::verticalScroll() const {
+    const QScrollBar* bar = qt_->window().verticalScrollBar();
+    if (!bar->isVisible())
+        return std::nullopt;
+    return bar->value();
 }
 
 bool QtDriver::wholeTextSelected(std::string_view control) const {

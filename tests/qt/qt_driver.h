@@ -25,6 +25,7 @@ public:
 
     void click(std::string_view control) override;
     void clickSpinArrow(std::string_view spinEdit, bool up) override;
+    void wheel(std::string_view control, int notches) override;
     void press(Key key) override;
     void holdKey(Key key, int repeats) override;
     void pressAlt(char letter) override;
@@ -42,6 +43,7 @@ public:
     bool enabled(std::string_view control) const override;
     std::string text(std::string_view control) const override;
     std::string focused() const override;
+    std::optional<int> verticalScroll() const override;
     bool wholeTextSelected(std::string_view control) const override;
     bool tickerRunning() const override;
     std::string applicationTitle() const override;

@@ -294,6 +294,21 @@ void Win32Driver::clickSpinArrow(std::string_view spinEdit, bool up) {
     clickAt(spin.arrows(), POINT{arrows.right / 2, up ? quarter : arrows.bottom - quarter});
 }
 
+void Win32Driver::wheel(std::string_view control, int notches) {
+    HWND target = hwnd(control);
+    scrollIntoView(target, centreOf(target));
+    // Nothing reaches a window behind a modal box.
+    if (!IsWindowEnabled(GetAncestor(target, GA_ROOT)))
+        return;
+    POINT screen = centreOf(target);
+    ClientToScreen(target, &screen);
+    // The window under the pointer gets it; one that has no use for it passes it on to its parent.
+    const auto delta = static_cast<short>(notches * WHEEL_DELTA);
+    PostMessageW(WindowFromPoint(screen), WM_MOUSEWHEEL, MAKEWPARAM(0, delta),
+                 MAKELPARAM(screen.x, screen.y));
+    pump();
+}
+
 HWND Win32Driver::keyboardTarget() const {
     HWND focus = GetFocus();
     return focus != nullptr ? focus : GetActiveWindow();
@@ -417,6 +432,13 @@ std::string Win32Driver::text(std::string_view control) const {
 std::string Win32Driver::focused() const {
     NativeControl* focus = NativeControl::fromWindow(GetFocus());
     return focus != nullptr ? std::string(focus->row().name) : std::string();
+}
+
+std::optional<int> Win32Driver::verticalScroll() const {
+    HWND form = window_->window();
+    if ((GetWindowLongW(form, GWL_STYLE) & WS_VSCROLL) == 0)
+        return std::nullopt;
+    return GetScrollPos(form, SB_VERT);
 }
 
 bool Win32Driver::wholeTextSelected(std::string_view control) const {

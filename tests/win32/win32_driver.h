@@ -31,6 +31,8 @@ public:
 
     void click(std::string_view control) override;
     void clickSpinArrow(std::string_view spinEdit, bool up) override;
+    // To the window under the pointer, as Windows 10 and later deliver the wheel by default.
+    void wheel(std::string_view control, int notches) override;
     void press(Key key) override;
     void pressAlt(char letter) override;
     // A key held down: its first WM_KEYDOWN, then repeats as the keyboard's auto-repeat sends
@@ -53,6 +55,7 @@ public:
     bool enabled(std::string_view control) const override;
     std::string text(std::string_view control) const override;
     std::string focused() const override;
+    std::optional<int> verticalScroll() const override;
     bool wholeTextSelected(std::string_view control) const override;
     bool tickerRunning() const override;
     std::string applicationTitle() const override;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QWheelEvent>
 
 namespace ui::qt {
 
@@ -18,6 +19,8 @@ AmountSpinBox::AmountSpinBox(int minValue, int maxValue, int increment, QWidget*
     setLineEdit(edit);
     // A step or a focus change rewrites the text; the keyboard tracks no value of its own.
     setKeyboardTracking(false);
+    // Click or Tab: the wheel alone must not put the focus, and with it the wheel, on the box.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void AmountSpinBox::setAmountText(const QString& text) {
@@ -61,6 +64,14 @@ void AmountSpinBox::focusOutEvent(QFocusEvent* event) {
     lineEdit()->setText(
         toQString(normalizedSpinText(toUtf8(lineEdit()->text()), minValue_, maxValue_)));
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+void AmountSpinBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore(); // on to the parents, and so to the window's scrolling
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 } // namespace ui::qt

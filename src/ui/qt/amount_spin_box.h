@@ -23,6 +23,9 @@ protected:
     StepEnabled stepEnabled() const override;
     // The box shows the amount that will be drawn once the user leaves it.
     void focusOutEvent(QFocusEvent* event) override;
+    // Only the box with the keyboard focus takes the wheel; over any other, the wheel scrolls
+    // the window, so that scrolling past an amount never changes it.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int minValue_;

@@ -9,6 +9,10 @@ std::unique_ptr<Form> Win32Toolkit::createForm(std::span<const ControlSpec> layo
 }
 
 void processMessage(Win32Form& mainForm, MSG& message) {
+    // The wheel scrolls the form wherever the pointer or the focus is. An edit would keep it to
+    // itself, with nothing to scroll on its one line, and an amount must never step by it.
+    if (message.message == WM_MOUSEWHEEL && IsChild(mainForm.window(), message.hwnd) != FALSE)
+        message.hwnd = mainForm.window();
     if (mainForm.translateDialogMessage(message))
         return;
     TranslateMessage(&message);
