@@ -32,7 +32,8 @@ PaintedText::~PaintedText() {
 void PaintedText::build() {
     // At its place at the form's scale, as a control's window is made; the form's next layout
     // pass shifts a text on the form itself by the scroll offset.
-    place_ = layoutPlace(form().scale(), POINT{});
+    stored_ = layoutPlace(form().scale(), POINT{});
+    place_ = fitted(stored_);
     built_ = true;
     invalidate();
 }
@@ -50,7 +51,11 @@ HFONT PaintedText::font() const {
 }
 
 void PaintedText::place(const LayoutScale& scale, POINT offset) {
-    const RECT next = layoutPlace(scale, offset);
+    stored_ = layoutPlace(scale, offset);
+    moveTo(fitted(stored_));
+}
+
+void PaintedText::moveTo(const RECT& next) {
     if (EqualRect(&next, &place_) != FALSE)
         return;
     invalidate(); // where it was
@@ -58,8 +63,23 @@ void PaintedText::place(const LayoutScale& scale, POINT offset) {
     invalidate();
 }
 
+RECT PaintedText::fitted(const RECT& stored) const {
+    if (!row().autoSize || font_ == nullptr)
+        return stored;
+    HDC dc = GetDC(parent_);
+    HGDIOBJ previous = SelectObject(dc, font_);
+    RECT text{};
+    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &text, drawFormat() | DT_CALCRECT);
+    SelectObject(dc, previous);
+    ReleaseDC(parent_, dc);
+    // Left-aligned: the text grows to the right of where the layout puts it.
+    return RECT{stored.left, stored.top, stored.left + text.right, stored.top + text.bottom};
+}
+
 void PaintedText::setFont(HFONT font, bool redraw) {
     font_ = font;
+    if (built_)
+        moveTo(fitted(stored_));
     if (redraw)
         invalidate();
 }
@@ -70,6 +90,8 @@ void PaintedText::setText(std::string_view utf8) {
         return;
     text_ = std::move(next);
     invalidate();
+    if (built_)
+        moveTo(fitted(stored_));
     if (row().announced && built_ && shown_ && !text_.empty())
         notifyAccessibleText(*this, EVENT_OBJECT_NAMECHANGE);
 }

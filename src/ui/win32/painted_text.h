@@ -45,10 +45,16 @@ protected:
 private:
     void draw(HDC dc) const;
     UINT drawFormat() const;
+    // The place the text is drawn in: its stored box, or for a label sized to its text the box's
+    // left and top corner with the size of the text as drawn in its font, so that a substitute
+    // face wider than the designed one is not cut.
+    RECT fitted(const RECT& stored) const;
+    void moveTo(const RECT& next);
     // Asks the parent to draw the text's place anew, when it is built and shown.
     void invalidate() const;
 
     HWND parent_;
+    RECT stored_{}; // the stored box at the form's scale, shifted by its scroll offset
     RECT place_{};
     HFONT font_ = nullptr;
     std::wstring text_;
