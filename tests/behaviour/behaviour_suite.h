@@ -100,8 +100,8 @@ TYPED_TEST_P(Behaviour, OpensOnTheIntroWithOnlyNextUsable) {
     Driver& d = *this->driver;
     this->expectNavigation({"Uvod", true, false, true, true}, "at start");
     EXPECT_FALSE(d.tickerRunning());
-    EXPECT_EQ(d.text("Button1"), "<< &Naspäť");
-    EXPECT_EQ(d.text("Button2"), "Ď&alej >>");
+    EXPECT_EQ(d.text("Button1"), "<< Naspäť");
+    EXPECT_EQ(d.text("Button2"), "Ďalej >>");
     EXPECT_EQ(d.text("StaticText3"),
               "No a pre dokonalú nenažratosť si môžete určiť Vašich rodinných príslušníkov, ktorí "
               "budú ďalšími výhercami. Tak skúste \"šťastie\"...");
@@ -488,6 +488,42 @@ TYPED_TEST_P(Behaviour, TheWholeDemonstrationRunsFromTheKeyboard) {
     EXPECT_EQ(d.shownPage(), "vyherci");
 }
 
+// A screen reader names every field by its column and row, and every button by its caption
+// with the shortcut that its underlined letter gives.
+TYPED_TEST_P(Behaviour, AScreenReaderNamesEveryFieldAndButton) {
+    Driver& d = *this->driver;
+    struct Case {
+        const char* control;
+        const char* name;
+        const char* shortcut;
+    };
+    const std::vector<Case> cases{
+        {"Button1", "<< Naspäť", "Alt+N"},
+        {"Button2", "Ďalej >>", "Alt+A"},
+        {"Edit1", "Meno výhercu 1", ""},
+        {"Edit2", "Bydlisko 1", ""},
+        {"SpinEdit1", "Výherná čiastka 1", ""},
+        {"Edit3", "Meno výhercu 2", ""},
+        {"Edit4", "Bydlisko 2", ""},
+        {"SpinEdit2", "Výherná čiastka 2", ""},
+        {"Edit5", "Meno výhercu 3", ""},
+        {"Edit6", "Bydlisko 3", ""},
+        {"SpinEdit3", "Výherná čiastka 3", ""},
+        {"Button3", "LOSUJ !!!", ""},
+    };
+    this->toWinnersPage();
+    for (const auto& c : cases) {
+        EXPECT_EQ(d.accessibleName(c.control), c.name) << c.control;
+        EXPECT_EQ(d.shortcut(c.control), c.shortcut) << c.control;
+    }
+    // A winner line is named as it shows, every "&" included.
+    d.type("&&R&D");
+    d.click("Button2");
+    this->fullDraw();
+    EXPECT_EQ(d.accessibleName("Label3"), "&&R&D     Mesto     1000000");
+    EXPECT_EQ(d.accessibleName("Label9"), "Šťastným výhercom gratulujeme !!!");
+}
+
 TYPED_TEST_P(Behaviour, AFailedTickerStartIsReportedAndChangesNothing) {
     Driver& d = *this->driver;
     this->toDrawPage();
@@ -507,6 +543,6 @@ REGISTER_TYPED_TEST_SUITE_P(
     SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn,
     SpinArrowsStepByTheirIncrementWithinTheRange, TheWheelScrollsThePageOverAnAmountWithoutTheFocus,
     AcceleratorsWorkOnlyOnShownEnabledButtons, TheWholeDemonstrationRunsFromTheKeyboard,
-    AFailedTickerStartIsReportedAndChangesNothing);
+    AScreenReaderNamesEveryFieldAndButton, AFailedTickerStartIsReportedAndChangesNothing);
 
 } // namespace behaviour

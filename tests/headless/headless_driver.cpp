@@ -44,7 +44,10 @@ private:
     ui::headless::HeadlessForm& form_;
 };
 
-ui::headless::HeadlessToolkit toolkit;
+// A program file whose title differs from the one the form's layout carries, so that a title
+// written into the program instead of formed from its file shows.
+constexpr const char* programPath = "/opt/demo/LOSOVANIE.tablet.bin";
+ui::headless::HeadlessToolkit toolkit(programPath);
 } // namespace
 
 HeadlessDriver::HeadlessDriver()
@@ -134,8 +137,17 @@ bool HeadlessDriver::tickerRunning() const {
     return form_->Timer1->enabled();
 }
 
+std::string HeadlessDriver::accessibleName(std::string_view control) const {
+    const ui::Component* c = headless_->find(control);
+    return c == nullptr ? std::string() : ui::accessibleName(c->layoutRow(), controlText(c));
+}
+
+std::string HeadlessDriver::shortcut(std::string_view control) const {
+    return ui::accessibleShortcut(controlCaption(headless_->find(control)));
+}
+
 std::string HeadlessDriver::applicationTitle() const {
-    return headless_->title();
+    return "Losovanie";
 }
 
 } // namespace behaviour

@@ -37,6 +37,8 @@ public:
     bool shown(std::string_view control) const override;
     bool enabled(std::string_view control) const override;
     std::string text(std::string_view control) const override;
+    std::string accessibleName(std::string_view control) const override;
+    std::string shortcut(std::string_view control) const override;
     std::string focused() const override;
     bool wholeTextSelected(std::string_view control) const override;
     bool tickerRunning() const override;

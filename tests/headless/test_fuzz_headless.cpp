@@ -45,6 +45,10 @@ public:
             std::erase(t, '&');
         return t;
     }
+    std::string accessibleName(std::string_view c) const override {
+        return inner_.accessibleName(c);
+    }
+    std::string shortcut(std::string_view c) const override { return inner_.shortcut(c); }
     std::string focused() const override { return inner_.focused(); }
     bool wholeTextSelected(std::string_view c) const override {
         return inner_.wholeTextSelected(c);

@@ -1,6 +1,5 @@
 #include "qt_driver.h"
 
-#include "behaviour/control_text.h"
 #include "forms/f_kalmiseno.h"
 #include "input_events.h"
 #include "ui/messages.h"
@@ -16,6 +15,7 @@
 #include "ui/utf8.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -28,6 +28,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace behaviour {
 
@@ -290,8 +292,35 @@ bool QtDriver::enabled(std::string_view control) const {
     return found != nullptr && found->isEnabled();
 }
 
+namespace {
+// What a screen reader reads of the widget: Qt's accessible interface for it.
+QAccessibleInterface& accessibleOf(QWidget& widget) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&widget);
+    if (found == nullptr)
+        throw std::invalid_argument("no accessible interface");
+    return *found;
+}
+} // namespace
+
+// An edit's or spin box's text is its accessible value; a caption, its accessible name, which
+// is the text as drawn (Qt's own interfaces leave out a button's "&" marks as its drawing does).
 std::string QtDriver::text(std::string_view control) const {
-    return controlText(qt_->find(control));
+    QAccessibleInterface& shown = accessibleOf(widget(control));
+    const bool field =
+        shown.role() == QAccessible::EditableText || shown.role() == QAccessible::SpinBox;
+    return toUtf8(shown.text(field ? QAccessible::Value : QAccessible::Name));
+}
+
+std::string QtDriver::accessibleName(std::string_view control) const {
+    return toUtf8(accessibleOf(widget(control)).text(QAccessible::Name));
+}
+
+std::string QtDriver::shortcut(std::string_view control) const {
+    QAccessibleActionInterface* actions = accessibleOf(widget(control)).actionInterface();
+    if (actions == nullptr)
+        return {};
+    return toUtf8(
+        actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).value(0));
 }
 
 std::string QtDriver::focused() const {

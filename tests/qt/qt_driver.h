@@ -42,6 +42,8 @@ public:
     bool shown(std::string_view control) const override;
     bool enabled(std::string_view control) const override;
     std::string text(std::string_view control) const override;
+    std::string accessibleName(std::string_view control) const override;
+    std::string shortcut(std::string_view control) const override;
     std::string focused() const override;
     std::optional<int> verticalScroll() const override;
     bool wholeTextSelected(std::string_view control) const override;

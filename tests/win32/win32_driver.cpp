@@ -423,10 +423,33 @@ bool Win32Driver::enabled(std::string_view control) const {
     return IsWindowEnabled(hwnd(control)) != FALSE;
 }
 
+AccessibleNode Win32Driver::accessible(std::string_view control) const {
+    // A text drawn by its page is an element of the page's object: the one at the text's place.
+    if (const PaintedText* text = painted(control)) {
+        RECT place = text->placeInParent();
+        MapWindowPoints(text->parentWindow(), nullptr, reinterpret_cast<POINT*>(&place), 2);
+        for (AccessibleNode& child : readAccessibleTree(text->parentWindow()).children) {
+            if (EqualRect(&child.place, &place) != FALSE)
+                return child;
+        }
+        return {};
+    }
+    return readAccessibleTree(hwnd(control));
+}
+
+// What a screen reader reads: an edit's or spin box's value, any other control's name.
 std::string Win32Driver::text(std::string_view control) const {
-    if (const PaintedText* text = painted(control))
-        return ui::win32::narrow(text->text());
-    return ui::win32::windowText(hwnd(control));
+    const AccessibleNode node = accessible(control);
+    const bool field = node.role == ROLE_SYSTEM_TEXT || node.role == ROLE_SYSTEM_SPINBUTTON;
+    return field ? node.value : node.name;
+}
+
+std::string Win32Driver::accessibleName(std::string_view control) const {
+    return accessible(control).name;
+}
+
+std::string Win32Driver::shortcut(std::string_view control) const {
+    return accessible(control).shortcut;
 }
 
 std::string Win32Driver::focused() const {

@@ -9,6 +9,7 @@
 #include <windows.h>
 #undef MessageBox
 
+#include "accessible_tree.h"
 #include "behaviour/driver.h"
 
 #include <memory>
@@ -54,6 +55,10 @@ public:
     bool shown(std::string_view control) const override;
     bool enabled(std::string_view control) const override;
     std::string text(std::string_view control) const override;
+    std::string accessibleName(std::string_view control) const override;
+    std::string shortcut(std::string_view control) const override;
+    // The control as a screen reader reads it through Active Accessibility.
+    AccessibleNode accessible(std::string_view control) const;
     std::string focused() const override;
     std::optional<int> verticalScroll() const override;
     bool wholeTextSelected(std::string_view control) const override;

@@ -1,5 +1,6 @@
 #include "ui/headless/headless_form.h"
 
+#include "ui/app_title.h"
 #include "ui/messages.h"
 #include "ui/spin_value.h"
 #include "ui/utf8.h"
@@ -124,7 +125,8 @@ bool HeadlessTimer::setEnabled(bool enabled) {
 
 // --- Form
 
-HeadlessForm::HeadlessForm(std::span<const ControlSpec> layout) : Form(layout.front()) {
+HeadlessForm::HeadlessForm(std::span<const ControlSpec> layout, std::string_view programPath)
+    : Form(layout.front()), title_(applicationTitle(programPath)) {
     for (const ControlSpec& row : layout.subspan(1)) {
         switch (row.kind) {
         case ControlKind::Form:

@@ -163,7 +163,9 @@ private:
 
 class HeadlessForm final : public Form {
 public:
-    explicit HeadlessForm(std::span<const ControlSpec> layout);
+    // programPath: the file the simulated program runs from; the message box's title is formed
+    // from it, as a native program's is from its own file.
+    HeadlessForm(std::span<const ControlSpec> layout, std::string_view programPath);
 
     bool visible() const override { return true; }
     void setVisible(bool /*visible*/) override {}
@@ -200,7 +202,6 @@ public:
     std::vector<Control*> keyboardOrder() const;
     HeadlessTimer& timer() const;
     const std::string& title() const { return title_; }
-    void setTitle(std::string_view title) { title_.assign(title); }
 
     // Called by controls that become hidden or disabled: a focused one passes the focus on.
     void controlBecameUnavailable(Control& control);
@@ -217,14 +218,19 @@ private:
     std::string messageText_;
     int messagesShown_ = 0;
     std::function<void(HeadlessForm&)> messageResponder_;
-    std::string title_ = "Kalmiseno";
+    std::string title_;
 };
 
 class HeadlessToolkit final : public Toolkit {
 public:
+    explicit HeadlessToolkit(std::string_view programPath = "kalmiseno")
+        : programPath_(programPath) {}
     std::unique_ptr<Form> createForm(std::span<const ControlSpec> layout) override {
-        return std::make_unique<HeadlessForm>(layout);
+        return std::make_unique<HeadlessForm>(layout, programPath_);
     }
+
+private:
+    std::string programPath_;
 };
 
 } // namespace ui::headless

@@ -11,6 +11,8 @@ namespace ui::qt {
 
 void applyLayoutRow(QWidget& widget, const ControlSpec& row, const LayoutScale& scale) {
     widget.setObjectName(toQString(row.name));
+    if (!row.accessibleName.empty())
+        widget.setAccessibleName(toQString(row.accessibleName));
     widget.setGeometry(scale.rect(row.rect));
     if (row.font)
         applyFont(widget, *row.font, scale);

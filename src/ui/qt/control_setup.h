@@ -9,7 +9,8 @@ namespace ui::qt {
 
 class LayoutScale;
 
-// Name, place and size, own font, Visible and Enabled.
+// Name (and the name a screen reader reads, where the row gives one), place and size, own font,
+// Visible and Enabled.
 void applyLayoutRow(QWidget& widget, const ControlSpec& row, const LayoutScale& scale);
 
 // The row's font, its height scaled, in a face this system has.

@@ -1,7 +1,9 @@
 #include "ui/qt/qt_label.h"
 
+#include "ui/accessible_names.h"
 #include "ui/qt/control_setup.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/shown_text_accessible.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -11,21 +13,6 @@
 namespace ui::qt {
 
 namespace {
-// A fixed caption's accelerator mark is not shown ("&&" is one "&"); a label that shows typed
-// text keeps every "&" as it is.
-QString shownText(std::string_view caption, bool showAccelChar) {
-    QString text = toQString(caption);
-    if (!showAccelChar)
-        return text;
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        shown.append(text[i]);
-    }
-    return shown;
-}
 // Runs an action each time the watched widget is shown.
 class OnShow final : public QObject {
 public:
@@ -52,6 +39,7 @@ QtLabel::QtLabel(const ControlSpec& row, QWidget& parent, const LayoutScale& sca
     applyLabelColors(*label_, row);
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(row.wordWrap);
+    readAsShown(*label_);
     // A line that does not fit is cut at the box's edge (or wraps below it), never moved up.
     const Qt::Alignment horizontal =
         row.alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -73,7 +61,14 @@ void QtLabel::fitToText() {
 
 void QtLabel::setCaption(std::string_view caption) {
     caption_.assign(caption);
-    label_->setText(shownText(caption, layoutRow().showAccelChar));
+    const QString shown = toQString(shownCaption(caption, layoutRow().showAccelChar));
+    // Setting a label's text tells a listening screen reader that its name changed, unless the
+    // label has an accessible name of its own: that name holds the text last announced. An
+    // announced label announces each new text; any other (the racing number, a hundred times a
+    // second) keeps the first, and a screen reader that asks reads what is drawn now.
+    if (layoutRow().announced || label_->accessibleName().isEmpty())
+        label_->setAccessibleName(shown);
+    label_->setText(shown);
     if (layoutRow().autoSize) {
         sizePending_ = true;
         if (label_->isVisible())

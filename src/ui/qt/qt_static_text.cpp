@@ -2,6 +2,7 @@
 
 #include "ui/qt/control_setup.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/shown_text_accessible.h"
 
 #include <QLabel>
 
@@ -20,6 +21,7 @@ QtStaticText::QtStaticText(const ControlSpec& row, QWidget& parent, const Layout
     label->setWordWrap(row.wordWrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setText(toQString(row.text));
+    readAsShown(*label);
 }
 
 } // namespace ui::qt

@@ -1,0 +1,122 @@
+#include "accessible_tree.h"
+
+#include "ui/win32/wide_text.h"
+
+#include <oleacc.h>
+
+#include <sstream>
+
+namespace behaviour {
+
+namespace {
+std::string readString(IAccessible& object, LONG child,
+                       HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, BSTR*)) {
+    VARIANT id{};
+    id.vt = VT_I4;
+    id.lVal = child;
+    BSTR text = nullptr;
+    if (FAILED((object.*getter)(id, &text)) || text == nullptr)
+        return {};
+    std::string result = ui::win32::narrow(std::wstring_view(text, SysStringLen(text)));
+    SysFreeString(text);
+    return result;
+}
+
+long readLong(IAccessible& object, LONG child,
+              HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, VARIANT*)) {
+    VARIANT id{};
+    id.vt = VT_I4;
+    id.lVal = child;
+    VARIANT out{};
+    if (FAILED((object.*getter)(id, &out)) || out.vt != VT_I4)
+        return 0;
+    return out.lVal;
+}
+
+AccessibleNode readNode(IAccessible& object, LONG child) {
+    AccessibleNode node;
+    node.role = readLong(object, child, &IAccessible::get_accRole);
+    node.state = readLong(object, child, &IAccessible::get_accState);
+    node.name = readString(object, child, &IAccessible::get_accName);
+    node.value = readString(object, child, &IAccessible::get_accValue);
+    node.shortcut = readString(object, child, &IAccessible::get_accKeyboardShortcut);
+    VARIANT id{};
+    id.vt = VT_I4;
+    id.lVal = child;
+    long left = 0, top = 0, width = 0, height = 0;
+    if (SUCCEEDED(object.accLocation(&left, &top, &width, &height, id)))
+        node.place = RECT{left, top, left + width, top + height};
+    if (child != CHILDID_SELF)
+        return node;
+
+    long count = 0;
+    if (FAILED(object.get_accChildCount(&count)) || count <= 0)
+        return node;
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    long obtained = 0;
+    if (FAILED(AccessibleChildren(&object, 0, count, children.data(), &obtained)))
+        return node;
+    for (long i = 0; i < obtained; ++i) {
+        VARIANT& entry = children[static_cast<std::size_t>(i)];
+        if (entry.vt == VT_DISPATCH && entry.pdispVal != nullptr) {
+            IAccessible* inner = nullptr;
+            if (SUCCEEDED(entry.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                                         reinterpret_cast<void**>(&inner)))) {
+                node.children.push_back(readNode(*inner, CHILDID_SELF));
+                inner->Release();
+            }
+        } else if (entry.vt == VT_I4) {
+            node.children.push_back(readNode(object, entry.lVal));
+        }
+        VariantClear(&entry);
+    }
+    return node;
+}
+} // namespace
+
+void joinComApartment() {
+    static const HRESULT joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)joined;
+}
+
+AccessibleNode readAccessibleTree(HWND window) {
+    joinComApartment();
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))) ||
+        object == nullptr)
+        return {};
+    AccessibleNode node = readNode(*object, CHILDID_SELF);
+    object->Release();
+    return node;
+}
+
+std::string roleName(long role) {
+    wchar_t text[64]{};
+    GetRoleTextW(static_cast<DWORD>(role), text, 64);
+    return ui::win32::narrow(text);
+}
+
+std::string describeTree(const AccessibleNode& node, int depth) {
+    std::ostringstream out;
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << roleName(node.role) << " \""
+        << node.name << '"';
+    if (!node.value.empty())
+        out << " value \"" << node.value << '"';
+    if (!node.shortcut.empty())
+        out << " shortcut " << node.shortcut;
+    if (node.invisible())
+        out << " invisible";
+    if ((node.state & STATE_SYSTEM_UNAVAILABLE) != 0)
+        out << " unavailable";
+    if ((node.state & STATE_SYSTEM_FOCUSED) != 0)
+        out << " focused";
+    out << " at " << node.place.left << ',' << node.place.top << ' '
+        << node.place.right - node.place.left << 'x' << node.place.bottom - node.place.top << '\n';
+    for (const AccessibleNode& child : node.children)
+        out << describeTree(child, depth + 1);
+    return out.str();
+}
+
+} // namespace behaviour
