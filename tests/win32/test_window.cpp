@@ -60,6 +60,11 @@ protected:
             return text->font();
         return reinterpret_cast<HFONT>(SendMessageW(driver.hwnd(name), WM_GETFONT, 0, 0));
     }
+    // Where a control sits: its whole rectangle, or for a label sized to its text the corner that
+    // its text grows from (that the whole text shows is read from the window's pixels elsewhere).
+    static ui::Rect laidOut(const ControlSpec& row, const ui::Rect& place) {
+        return row.autoSize ? ui::Rect{place.left, place.top, 0, 0} : place;
+    }
     bool hasScrollBar(LONG bar) const { return (GetWindowLongW(form, GWL_STYLE) & bar) != 0; }
     SIZE clientSize() const {
         RECT client{};
@@ -148,7 +153,7 @@ TEST_F(Window, EveryControlSitsWhereTheLayoutPutsIt) {
     ASSERT_EQ(driver.window().scale().textHeight, ui::designTextHeight)
         << "the layout's own pixels apply only where the form font's \"0\" is 13 high";
     for (const ControlSpec* row : placedControls())
-        EXPECT_EQ(placeOf(*row), row->rect) << row->name;
+        EXPECT_EQ(laidOut(*row, placeOf(*row)), laidOut(*row, row->rect)) << row->name;
 }
 
 TEST_F(Window, APageMakesItsControlsWindowsWhenItFirstShowsInTabOrder) {
@@ -330,8 +335,8 @@ TEST_F(Window, OnAScreenOfAnotherDpiTheContentsScaleButTheWindowKeepsItsSize) {
 
     for (const ControlSpec* row : placedControls()) {
         const ui::Rect& r = row->rect;
-        EXPECT_EQ(placeOf(*row),
-                  (ui::Rect{scaled(r.left), scaled(r.top), scaled(r.width), scaled(r.height)}))
+        EXPECT_EQ(laidOut(*row, placeOf(*row)),
+                  laidOut(*row, {scaled(r.left), scaled(r.top), scaled(r.width), scaled(r.height)}))
             << row->name;
     }
     GetObjectW(fontOf("Label2"), sizeof created, &created);
