@@ -35,15 +35,7 @@ void HeadlessButton::setEnabled(bool enabled) {
 }
 
 char32_t HeadlessButton::accelerator() const {
-    const std::u32string letters = decodeUtf8(caption_);
-    for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
-        if (letters[i] != U'&')
-            continue;
-        if (letters[i + 1] != U'&')
-            return toLowerLatin(letters[i + 1]);
-        ++i; // "&&" is a literal ampersand
-    }
-    return 0;
+    return acceleratorOf(caption_);
 }
 
 // --- Label
@@ -126,7 +118,7 @@ bool HeadlessTimer::setEnabled(bool enabled) {
 // --- Form
 
 HeadlessForm::HeadlessForm(std::span<const ControlSpec> layout, std::string_view programPath)
-    : Form(layout.front()), title_(applicationTitle(programPath)) {
+    : Form(layout.front()), title_(applicationTitle(programPath)), tree_(layout) {
     for (const ControlSpec& row : layout.subspan(1)) {
         switch (row.kind) {
         case ControlKind::Form:
@@ -183,38 +175,18 @@ bool HeadlessForm::reachable(const Control& control) const {
     return !messageOpen_ && shown(control) && control.enabled();
 }
 
-void HeadlessForm::appendKeyboardOrder(const Component& parent, std::vector<Control*>& out) const {
-    const bool isForm = &parent == this;
-    std::vector<Control*> children;
-    for (const auto& component : components()) {
-        auto* control = dynamic_cast<Control*>(component.get());
-        if (control == nullptr || control->layoutRow().tabOrder < 0)
-            continue;
-        const bool child = isForm ? control->layoutRow().parent.empty()
-                                  : control->layoutRow().parent == parent.name();
-        if (child)
-            children.push_back(control);
-    }
-    std::stable_sort(children.begin(), children.end(), [](Control* a, Control* b) {
-        return a->layoutRow().tabOrder < b->layoutRow().tabOrder;
-    });
-    for (Control* child : children) {
-        if (auto* pages = dynamic_cast<PageControl*>(child)) {
-            // A page control without tabs is no stop of its own: Tab goes into the page shown.
-            appendKeyboardOrder(pages->activePage(), out);
-            continue;
-        }
-        const auto kind = child->kind();
-        const bool takesFocus = kind == ControlKind::Button || kind == ControlKind::Edit ||
-                                kind == ControlKind::SpinEdit;
-        if (takesFocus && shown(*child) && child->enabled())
-            out.push_back(child);
-    }
-}
-
 std::vector<Control*> HeadlessForm::keyboardOrder() const {
+    const auto pageShown = [this](const ControlSpec& page) {
+        const auto& pages = get<HeadlessPageControl>(page.parent);
+        return pages.activePage().name() == page.name;
+    };
+    const auto reachableNow = [this](const ControlSpec& row) {
+        const auto& control = get<Control>(row.name);
+        return shown(control) && control.enabled();
+    };
     std::vector<Control*> order;
-    appendKeyboardOrder(*this, order);
+    for (const ControlSpec* row : tree_.keyboardOrder(pageShown, reachableNow))
+        order.push_back(&get<Control>(row->name));
     return order;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/form.h"
+#include "ui/layout_tree.h"
 
 #include <functional>
 #include <string>
@@ -209,7 +210,6 @@ public:
 private:
     bool reachable(const Control& control) const;
     void moveFocus(Control* next);
-    void appendKeyboardOrder(const Component& parent, std::vector<Control*>& out) const;
     Control* parentOf(const Component& component) const;
     void typeCharacters(std::u32string_view characters, bool pasted);
 
@@ -219,6 +219,7 @@ private:
     int messagesShown_ = 0;
     std::function<void(HeadlessForm&)> messageResponder_;
     std::string title_;
+    LayoutTree tree_;
 };
 
 class HeadlessToolkit final : public Toolkit {
