@@ -1,5 +1,6 @@
 #include "ui/accessible_names.h"
 
+#include "ui/layout_tree.h"
 #include "ui/utf8.h"
 
 namespace ui {
@@ -18,20 +19,12 @@ std::string shownCaption(std::string_view caption, bool showAccelChar) {
 }
 
 std::string accessibleShortcut(std::string_view caption) {
-    const std::u32string letters = decodeUtf8(caption);
-    for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
-        if (letters[i] != U'&')
-            continue;
-        if (letters[i + 1] == U'&') {
-            ++i; // "&&" is a literal ampersand
-            continue;
-        }
-        char32_t key = letters[i + 1];
-        if (key >= U'a' && key <= U'z')
-            key = key - U'a' + U'A';
-        return "Alt+" + encodeUtf8(std::u32string(1, key));
-    }
-    return {};
+    char32_t key = acceleratorOf(caption);
+    if (key == 0)
+        return {};
+    if (key >= U'a' && key <= U'z')
+        key = key - U'a' + U'A'; // shortcuts are named by their capital letter
+    return "Alt+" + encodeUtf8(std::u32string(1, key));
 }
 
 std::string accessibleName(const ControlSpec& row, std::string_view caption) {

@@ -1,5 +1,6 @@
 #include "ui/win32/win32_controls.h"
 
+#include "ui/layout_tree.h"
 #include "ui/spin_value.h"
 #include "ui/win32/accessible_window.h"
 #include "ui/win32/pasted_text.h"
@@ -54,16 +55,10 @@ void Win32Button::setCaption(std::string_view caption) {
 }
 
 wchar_t Win32Button::accelerator() const {
-    wchar_t text[128]{};
-    GetWindowTextW(hwnd(), text, 128);
-    for (const wchar_t* at = text; at[0] != L'\0' && at[1] != L'\0'; ++at) {
-        if (at[0] != L'&')
-            continue;
-        if (at[1] != L'&')
-            return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(at[1])));
-        ++at; // "&&" is a literal ampersand
-    }
-    return 0;
+    // The caption as the button shows it now; the letters of the window's code page are in the
+    // Basic Multilingual Plane.
+    const char32_t key = acceleratorOf(windowText(hwnd()));
+    return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(key)));
 }
 
 void Win32Button::onCommand(WORD code) {
