@@ -2,6 +2,7 @@
 
 #include "ui/qt/client_area.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -24,6 +25,13 @@ MainWindow::MainWindow(const QString& title, QSize outerSize)
     setWidget(clientArea_);
     // Until the frame is known, the whole outer size is client area.
     resize(outerSize_);
+    // In a window smaller than its contents, the control that takes the focus scrolls into
+    // view, also when the program gives it the focus (a page turned, Back): Qt by itself
+    // scrolls only for Tab.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+        if (now != nullptr && clientArea_->isAncestorOf(now))
+            ensureWidgetVisible(now);
+    });
 }
 
 void MainWindow::showCentred() {

@@ -1,5 +1,6 @@
 // The main window: its frame (title, minimise and close, no maximise), its outer size and place,
-// and the scrolling of its contents when it is smaller than they reach.
+// and the scrolling of its contents when it is smaller than they reach, with the focused control
+// kept in view.
 #pragma once
 
 #include <QScrollArea>

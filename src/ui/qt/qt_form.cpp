@@ -3,6 +3,7 @@
 #include "ui/qt/amount_spin_box.h"
 #include "ui/qt/client_area.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/held_keys.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/palette_colors.h"
@@ -62,6 +63,8 @@ QtForm::QtForm(std::span<const ControlSpec> layout)
     for (const ControlSpec& row : layout.subspan(1))
         createControl(row);
     orderKeyboardStops();
+    // A held key is one press on every window of the program, the message box among them.
+    new HeldKeys(*window_);
     // The window opens with no control focused, as the layout names no active control: a stray
     // key must not press Next before the operator means to. Tab reaches the first stop.
     setActiveControl(nullptr);
