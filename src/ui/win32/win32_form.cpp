@@ -1,6 +1,7 @@
 #include "ui/win32/win32_form.h"
 
 #include "ui/win32/accessible_window.h"
+#include "ui/win32/held_keys.h"
 #include "ui/win32/native_control.h"
 #include "ui/win32/painted_text.h"
 #include "ui/win32/wide_text.h"
@@ -314,6 +315,7 @@ void Win32Form::placeControls() {
 void Win32Form::modalBox(std::string_view text, UINT flags) {
     HWND focus = GetFocus();
     const std::wstring title = widen(moduleApplicationTitle());
+    const IdleRepeatsDroppedInBoxes oneHeldKeyOnePress;
     MessageBoxW(window_, widen(text).c_str(), title.c_str(), flags);
     if (focus != nullptr && IsWindow(focus) && IsChild(window_, focus) && IsWindowVisible(focus) &&
         IsWindowEnabled(focus))

@@ -82,6 +82,9 @@ private:
     void placeControls();
     void updateScrollBars();
     void scroll(int bar, WORD request);
+    // Scrolls the form, if it is smaller than its contents, until the control that holds the
+    // focus shows.
+    void bringIntoView(HWND focus);
     SIZE contentExtent() const;
     int fontPixels(const ControlSpec& row) const;
     bool shownInForm(HWND window) const;

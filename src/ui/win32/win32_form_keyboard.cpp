@@ -1,4 +1,5 @@
 // The form's focus and keyboard rules, as a dialog keeps them.
+#include "ui/win32/held_keys.h"
 #include "ui/win32/native_control.h"
 #include "ui/win32/win32_controls.h"
 #include "ui/win32/win32_form.h"
@@ -9,11 +10,6 @@
 namespace ui::win32 {
 
 namespace {
-// The previous-state bit of a key message: set on the keyboard's auto-repeat.
-bool heldDown(LPARAM keyData) {
-    return (static_cast<DWORD>(keyData) & (1U << 30)) != 0;
-}
-
 // Whether the message's window takes typed characters (an edit), as it tells the dialog manager.
 bool takesCharacters(MSG& message) {
     const LRESULT code = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
@@ -74,6 +70,7 @@ void Win32Form::setActiveControl(Control* control) {
         return;
     }
     SetFocus(native->hwnd());
+    bringIntoView(native->hwnd());
     const ControlKind kind = native->row().kind;
     if (kind == ControlKind::Edit || kind == ControlKind::SpinEdit)
         SendMessageW(native->hwnd(), EM_SETSEL, 0, -1); // typing replaces the whole text
@@ -92,6 +89,11 @@ bool Win32Form::translateDialogMessage(MSG& message) {
     if (!IsWindow(window_))
         return false;
     const bool ours = message.hwnd == window_ || IsChild(window_, message.hwnd);
+    // A key held down is one press: the dialog manager would press a button again on every
+    // auto-repeat of Enter, starting and stopping the draw in a burst, and Alt with a letter
+    // would turn page after page.
+    if (ours && isIdleRepeat(message))
+        return true;
     // Alt with a letter: only a shown and enabled button's accelerator; never the system menu's.
     if (ours && message.message == WM_SYSCHAR && message.wParam != L' ') {
         pressAccelerator(static_cast<wchar_t>(message.wParam));
@@ -103,13 +105,11 @@ bool Win32Form::translateDialogMessage(MSG& message) {
     if (ours && message.message == WM_CHAR && !takesCharacters(message)) {
         return true;
     }
-    // A key held down on a button is one press: the dialog manager would press the button again
-    // on every auto-repeat of Enter, starting and stopping the draw in a burst.
-    if (ours && message.message == WM_KEYDOWN && heldDown(message.lParam) &&
-        (message.wParam == VK_RETURN || message.wParam == VK_SPACE) && !takesCharacters(message)) {
-        return true;
-    }
-    return IsDialogMessageW(window_, &message) != FALSE;
+    if (IsDialogMessageW(window_, &message) == FALSE)
+        return false;
+    // Tab and Shift+Tab move the focus: in a window smaller than its contents it stays in view.
+    bringIntoView(GetFocus());
+    return true;
 }
 
 void Win32Form::pressAccelerator(wchar_t letter) {
@@ -135,10 +135,12 @@ void Win32Form::onActivate(bool active) {
     }
     HWND restore = focusWhileInactive_;
     if (restore != nullptr && IsWindow(restore) && IsChild(window_, restore) &&
-        IsWindowVisible(restore) && IsWindowEnabled(restore))
+        IsWindowVisible(restore) && IsWindowEnabled(restore)) {
         SetFocus(restore);
-    else
+        bringIntoView(restore);
+    } else {
         SetFocus(window_);
+    }
 }
 
 } // namespace ui::win32

@@ -1,5 +1,6 @@
 // The form's scrolling: bars when the client area is smaller than the visible controls reach.
 #include "ui/win32/form_control.h"
+#include "ui/win32/native_control.h"
 #include "ui/win32/win32_form.h"
 
 #include <algorithm>
@@ -102,6 +103,40 @@ void Win32Form::scroll(int bar, WORD request) {
     info.fMask = SIF_POS;
     info.nPos = std::clamp(position, 0, std::max(0, info.nMax - page + 1));
     SetScrollInfo(window_, bar, &info, TRUE);
+    scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
+    placeControls();
+}
+
+void Win32Form::bringIntoView(HWND focus) {
+    // The whole control: a spin box's edit together with its arrows.
+    const NativeControl* control = NativeControl::fromWindow(focus);
+    HWND shown = control != nullptr ? control->hwnd() : focus;
+    if (shown == nullptr || shown == window_ || !IsChild(window_, shown))
+        return;
+    RECT place{};
+    GetWindowRect(shown, &place);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+    RECT client{};
+    GetClientRect(window_, &client);
+    // How far to scroll so that the control shows; its top-left corner wins when the control is
+    // larger than the window.
+    const auto shiftFor = [](LONG low, LONG high, LONG size) {
+        if (low < 0)
+            return static_cast<int>(low);
+        return high > size ? static_cast<int>(std::min(high - size, low)) : 0;
+    };
+    const int shifts[]{shiftFor(place.left, place.right, client.right),
+                       shiftFor(place.top, place.bottom, client.bottom)};
+    if (shifts[0] == 0 && shifts[1] == 0)
+        return;
+    for (const int bar : {SB_HORZ, SB_VERT}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        GetScrollInfo(window_, bar, &info);
+        info.nPos += shifts[bar == SB_HORZ ? 0 : 1];
+        SetScrollInfo(window_, bar, &info, TRUE); // kept within the range by the system
+    }
     scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
     placeControls();
 }
