@@ -2,6 +2,7 @@
 
 #include "forms/f_kalmiseno.h"
 #include "input_events.h"
+#include "real_keyboard.h"
 #include "ui/messages.h"
 #include "ui/qt/amount_spin_box.h"
 #include "ui/qt/main_window.h"
@@ -78,6 +79,9 @@ Qt::Key keyOfCharacter(char32_t ch) {
 ui::qt::QtToolkit toolkit;
 
 QWindow& keyboardWindow(QWidget& mainWindow) {
+    // A modal box has the keyboard while it is open, whichever window the platform calls focused.
+    if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && box->windowHandle())
+        return *box->windowHandle();
     if (QWindow* focus = QGuiApplication::focusWindow())
         return *focus;
     return *mainWindow.windowHandle();
@@ -123,6 +127,7 @@ public:
 
     std::function<void(MessageBox&)> responder;
     int errorsReported = 0;
+    RealKeyboard* keyboard = nullptr; // a hold that opened the box ends before it is answered
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -135,6 +140,8 @@ protected:
 
 private:
     void answer(QMessageBox& box) {
+        if (keyboard != nullptr)
+            keyboard->finishHold();
         QtMessageBox shown(box);
         if (box.text() == toQString(ui::noTimerLeftMessage)) {
             ++errorsReported;
@@ -160,7 +167,9 @@ QtDriver::QtDriver()
     EXPECT_TRUE(QTest::qWaitForWindowActive(&qt_->window()));
 }
 
-QtDriver::~QtDriver() = default;
+QtDriver::~QtDriver() {
+    boxWatcher_->keyboard = nullptr;
+}
 
 QWidget& QtDriver::widget(std::string_view control) const {
     QWidget* found = qt_->widgetOf(control);
@@ -210,7 +219,18 @@ void QtDriver::press(Key key) {
     settle();
 }
 
+void QtDriver::holdKeysOnTheRealKeyboard() {
+    auto& ticker = dynamic_cast<ui::qt::QtTimer&>(*form_->Timer1).timer();
+    realKeyboard_ = std::make_unique<RealKeyboard>(ticker);
+    boxWatcher_->keyboard = realKeyboard_.get();
+}
+
 void QtDriver::holdKey(Key key, int repeats) {
+    if (realKeyboard_) {
+        realKeyboard_->hold(key, repeats);
+        settle();
+        return;
+    }
     const KeyStroke stroke = strokeOf(key);
     qtinput::hold(keyboardWindow(qt_->window()), stroke.key, stroke.text, repeats);
     settle();

@@ -18,6 +18,8 @@ class QtForm;
 
 namespace behaviour {
 
+class RealKeyboard;
+
 class QtDriver final : public Driver {
 public:
     QtDriver();
@@ -27,7 +29,10 @@ public:
     void clickSpinArrow(std::string_view spinEdit, bool up) override;
     void wheel(std::string_view control, int notches) override;
     void press(Key key) override;
+    // Synthetic repeats, or real ones once holdKeysOnTheRealKeyboard() was called.
     void holdKey(Key key, int repeats) override;
+    // From now on a held key is held on the X server's keyboard (a real X display only).
+    void holdKeysOnTheRealKeyboard();
     void pressAlt(char letter) override;
     void type(std::string_view utf8) override;
     // Through the clipboard and Ctrl+V.
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<forms::Tlosuj> form_;
     ui::qt::QtForm* qt_;
     std::unique_ptr<BoxWatcher> boxWatcher_;
+    std::unique_ptr<RealKeyboard> realKeyboard_;
 };
 
 struct QtDriverFactory {

@@ -1,0 +1,52 @@
+#include "real_keyboard.h"
+
+#include "behaviour/key_hold_command.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace behaviour {
+
+RealKeyboard::RealKeyboard(QTimer& ticker) : ticker_(ticker) {
+    qApp->installEventFilter(this);
+}
+
+RealKeyboard::~RealKeyboard() {
+    qApp->removeEventFilter(this);
+}
+
+void RealKeyboard::hold(Key key, int repeats) {
+    QStringList arguments;
+    for (const std::string& argument : keyhold::arguments(key, repeats, holds_++))
+        arguments << QString::fromStdString(argument);
+    holding_ = true;
+    ASSERT_TRUE(QProcess::startDetached(QStringLiteral("xdotool"), arguments))
+        << "xdotool did not start";
+    finishHold();
+}
+
+void RealKeyboard::finishHold() {
+    if (!holding_)
+        return;
+    // A bound, not a pace: the hold itself takes at most a few seconds.
+    constexpr int deadlineMs = 30'000;
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !holding_; }, deadlineMs))
+        << "the held key's last event never reached the program";
+    holding_ = false;
+}
+
+bool RealKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    if (holding_ && watched == &ticker_ && event->type() == QEvent::Timer)
+        return true;
+    if (holding_ && event->type() == QEvent::KeyRelease && watched->isWindowType() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
+        holding_ = false;
+    return false;
+}
+
+} // namespace behaviour
