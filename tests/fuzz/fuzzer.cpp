@@ -105,9 +105,10 @@ Event randomEvent(Rng& rng, bool boxOpen) {
         e.kind = Event::Kind::Key;
         e.key = rng.pick(keys);
     } else if (roll < 50) {
-        // Auto-repeat: a held space bar on whatever has the focus, Draw among others.
+        // Auto-repeat: the space bar or Enter held on whatever has the focus, Draw and Next
+        // among others.
         e.kind = Event::Kind::Hold;
-        e.key = Key::Space;
+        e.key = rng.chance(50) ? Key::Space : Key::Enter;
         e.count = 2 + rng.below(30);
     } else if (roll < 57) {
         e.kind = Event::Kind::Alt;

@@ -19,7 +19,7 @@ struct Event {
         Click,     // a mouse click on the named control
         SpinArrow, // an arrow of the named spin box (flag: up)
         Key,       // a key to whatever has the focus
-        Hold,      // the space bar held down for count repeats
+        Hold,      // the space bar or Enter held down for count repeats
         Alt,       // Alt with a letter
         Type,      // characters typed
         Paste,     // text pasted

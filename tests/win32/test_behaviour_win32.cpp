@@ -4,8 +4,10 @@
 
 #include "behaviour/bad_input_suite.h"
 #include "behaviour/behaviour_suite.h"
+#include "behaviour/held_key_suite.h"
 
 namespace behaviour {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, Behaviour, Win32DriverFactory);
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, BadInput, Win32DriverFactory);
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, HeldKeys, Win32DriverFactory);
 } // namespace behaviour

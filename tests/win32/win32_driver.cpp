@@ -1,5 +1,6 @@
 #include "win32_driver.h"
 
+#include "real_keyboard.h"
 #include "forms/f_kalmiseno.h"
 #include "ui/app_title.h"
 #include "ui/messages.h"
@@ -134,6 +135,7 @@ Win32Driver::~Win32Driver() {
     if (IsWindow(window_->window()))
         ui::win32::unsubclassWindow(window_->window());
     watching = nullptr;
+    realKeyboard_.reset();
     form_.reset();
     pump();
 }
@@ -202,6 +204,8 @@ void Win32Driver::answer(HWND box) {
         return;
     lastAnswered_ = box;
     openBox_ = box;
+    if (realKeyboard_) // a hold that opened the box ends before the box is answered
+        realKeyboard_->finishHold();
     ++boxesShown_;
     Win32MessageBox view(box, *this);
     if (view.text() == ui::noTimerLeftMessage) {
@@ -335,6 +339,17 @@ void Win32Driver::hold(Key key, int repeats) {
     }
     PostMessageW(keyboardTarget(), WM_KEYUP, code, keyData(code, false, true));
     pump();
+}
+
+void Win32Driver::holdKey(Key key, int repeats) {
+    if (realKeyboard_)
+        realKeyboard_->hold(key, repeats);
+    else
+        hold(key, repeats);
+}
+
+void Win32Driver::holdKeysOnTheRealKeyboard() {
+    realKeyboard_ = std::make_unique<RealKeyboard>([this] { pump(); });
 }
 
 void Win32Driver::pressAlt(char letter) {

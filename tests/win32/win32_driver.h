@@ -25,6 +25,8 @@ class PaintedText;
 
 namespace behaviour {
 
+class RealKeyboard;
+
 class Win32Driver final : public Driver {
 public:
     Win32Driver();
@@ -39,7 +41,10 @@ public:
     // A key held down: its first WM_KEYDOWN, then repeats as the keyboard's auto-repeat sends
     // them (previous-state bit set), then the release.
     void hold(Key key, int repeats);
-    void holdKey(Key key, int repeats) override { hold(key, repeats); }
+    // Synthetic repeats, or real ones once holdKeysOnTheRealKeyboard() was called.
+    void holdKey(Key key, int repeats) override;
+    // From now on a held key is held on the X server's keyboard, through Wine.
+    void holdKeysOnTheRealKeyboard();
     void type(std::string_view utf8) override;
     void paste(std::string_view utf8) override;
     void resizeWindow(int width, int height) override;
@@ -91,6 +96,7 @@ private:
 
     std::unique_ptr<forms::Tlosuj> form_;
     ui::win32::Win32Form* window_;
+    std::unique_ptr<RealKeyboard> realKeyboard_;
     std::function<void(MessageBox&)> responder_;
     HWND openBox_ = nullptr;
     HWND lastAnswered_ = nullptr;

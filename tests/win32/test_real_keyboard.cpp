@@ -1,0 +1,36 @@
+// Held keys on the X server's own keyboard, repeated by the server's auto-repeat, on the Windows
+// program's real window under Wine: what a person holding a key gets, the system's message box
+// included.
+#include "win32_driver.h"
+
+#include "behaviour/held_key_suite.h"
+#include "fuzz/fuzzer.h"
+
+namespace behaviour {
+namespace {
+
+struct RealKeyboardWin32DriverFactory {
+    static std::unique_ptr<Driver> create() {
+        auto driver = std::make_unique<Win32Driver>();
+        driver->holdKeysOnTheRealKeyboard();
+        return driver;
+    }
+};
+
+// The random user, its held keys on the real keyboard. Few events: each hold takes real time.
+TEST(FuzzOnTheRealKeyboard, RandomEventsWithRealHoldsAgreeWithTheModel) {
+    const fuzz::DriverFactory win32 = [] { return RealKeyboardWin32DriverFactory::create(); };
+    const auto failure = fuzz::run(win32, {.seed = 11, .events = 150, .shrinkBudget = 20});
+    ASSERT_FALSE(failure) << failure->report();
+}
+
+} // namespace
+
+// Under Wine, on this host, the table of holds has not run to its end yet: once it hung in the
+// accessibility reader's COM marshalling (LresultFromObject waiting for Wine's RPC server thread),
+// once the process ended quietly in the middle. Run by hand until that is understood.
+// The behaviour suite, whose winner lines the held keys' suite reads, runs elsewhere.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Behaviour);
+INSTANTIATE_TYPED_TEST_SUITE_P(RealKeyboard, HeldKeys, RealKeyboardWin32DriverFactory);
+
+} // namespace behaviour
