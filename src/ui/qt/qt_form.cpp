@@ -1,5 +1,6 @@
 #include "ui/qt/qt_form.h"
 
+#include "ui/layout_tree.h"
 #include "ui/qt/amount_spin_box.h"
 #include "ui/qt/client_area.h"
 #include "ui/qt/fonts.h"
@@ -32,11 +33,6 @@ int screenDpi() {
     return screen == nullptr ? 96 : static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
 }
 
-bool takesKeyboardFocus(ControlKind kind) {
-    return kind == ControlKind::Button || kind == ControlKind::Edit ||
-           kind == ControlKind::SpinEdit;
-}
-
 const FontSpec& formFontOf(const ControlSpec& form) {
     static constexpr FontSpec fallback{"MS Sans Serif"};
     return form.font ? *form.font : fallback;
@@ -62,7 +58,7 @@ QtForm::QtForm(std::span<const ControlSpec> layout)
     }
     for (const ControlSpec& row : layout.subspan(1))
         createControl(row);
-    orderKeyboardStops();
+    orderKeyboardStops(layout);
     // A held key is one press on every window of the program, the message box among them.
     new HeldKeys(*window_);
     // The window opens with no control focused, as the layout names no active control: a stray
@@ -114,34 +110,15 @@ QWidget* QtForm::widgetOf(std::string_view name) const {
     return holder == nullptr ? nullptr : holder->widget();
 }
 
-// Tab visits the page shown, then Next, then Back; on a page, its controls by their order.
-void QtForm::orderKeyboardStops() {
+// Tab visits the page shown, then Next, then Back; on a page, its controls by their order. Qt
+// skips hidden and disabled widgets by itself, so every page's controls go into its chain.
+void QtForm::orderKeyboardStops(std::span<const ControlSpec> layout) {
+    const auto always = [](const ControlSpec&) { return true; };
     std::vector<QWidget*> stops;
-    appendKeyboardStops({}, stops);
+    for (const ControlSpec* row : LayoutTree(layout).keyboardOrder(always, always))
+        stops.push_back(widgetOf(row->name));
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1], stops[i]);
-}
-
-void QtForm::appendKeyboardStops(std::string_view parent, std::vector<QWidget*>& stops) const {
-    std::vector<const Control*> children;
-    for (const auto& component : components()) {
-        const auto* control = dynamic_cast<const Control*>(component.get());
-        if (control != nullptr && control->layoutRow().tabOrder >= 0 &&
-            control->layoutRow().parent == parent)
-            children.push_back(control);
-    }
-    std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
-        return a->layoutRow().tabOrder < b->layoutRow().tabOrder;
-    });
-    for (const Control* child : children) {
-        if (const auto* pages = dynamic_cast<const QtPageControl*>(child)) {
-            // Hidden pages drop out of the order by themselves: Qt skips hidden widgets.
-            for (const QtTabSheet* page : pages->pages())
-                appendKeyboardStops(page->name(), stops);
-        } else if (takesKeyboardFocus(child->kind())) {
-            stops.push_back(dynamic_cast<const WidgetHolder&>(*child).widget());
-        }
-    }
 }
 
 bool QtForm::visible() const {
@@ -177,7 +154,7 @@ Control* QtForm::activeControl() const {
         return nullptr;
     for (const auto& component : components()) {
         auto* control = dynamic_cast<Control*>(component.get());
-        if (control == nullptr || !takesKeyboardFocus(control->kind()))
+        if (control == nullptr || !takesFocus(control->kind()))
             continue;
         const QWidget* widget = dynamic_cast<const WidgetHolder&>(*control).widget();
         if (widget == focus || widget->isAncestorOf(focus))

@@ -35,8 +35,7 @@ public:
 private:
     QWidget& parentWidgetFor(const ControlSpec& row) const;
     void createControl(const ControlSpec& row);
-    void orderKeyboardStops();
-    void appendKeyboardStops(std::string_view parent, std::vector<QWidget*>& stops) const;
+    void orderKeyboardStops(std::span<const ControlSpec> layout);
 
     std::unique_ptr<MainWindow> window_;
     LayoutScale scale_;

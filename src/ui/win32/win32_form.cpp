@@ -37,7 +37,8 @@ int dpiOf(HWND window) {
 }
 } // namespace
 
-Win32Form::Win32Form(std::span<const ControlSpec> layout) : Form(layout.front()), layout_(layout) {
+Win32Form::Win32Form(std::span<const ControlSpec> layout)
+    : Form(layout.front()), layout_(layout), tree_(layout) {
     registerClass(formClass, CS_HREDRAW | CS_VREDRAW,
                   LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
     const ControlSpec& row = layout.front();
@@ -87,36 +88,10 @@ void Win32Form::show() {
 
 // --- Building
 
-std::vector<const ControlSpec*> Win32Form::creationOrder() const {
-    // The dialog keyboard walks siblings in z-order, and a new child window goes to the bottom
-    // of its siblings: created by depth (a parent before its children) and then by tab order,
-    // the controls need no reordering afterwards. Controls outside the order go last.
-    struct Entry {
-        int depth;
-        int rank;
-        const ControlSpec* row;
-    };
-    std::vector<Entry> entries;
-    for (const ControlSpec& row : layout_.subspan(1)) {
-        int depth = 0;
-        // The bound keeps a layout whose parents form a ring from hanging the start.
-        for (const ControlSpec* at = controlRow(row.parent);
-             at != nullptr && depth <= static_cast<int>(layout_.size());
-             at = controlRow(at->parent))
-            ++depth;
-        entries.push_back({depth, row.tabOrder < 0 ? INT_MAX : row.tabOrder, &row});
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::pair{a.depth, a.rank} < std::pair{b.depth, b.rank};
-    });
-    std::vector<const ControlSpec*> rows;
-    for (const Entry& entry : entries)
-        rows.push_back(entry.row);
-    return rows;
-}
-
 void Win32Form::createControls() {
-    for (const ControlSpec* ordered : creationOrder()) {
+    // The dialog keyboard walks siblings in z-order, and a new child window goes to the bottom of
+    // its siblings: made in the tree's creation order, the controls need no reordering.
+    for (const ControlSpec* ordered : tree_.creationOrder()) {
         auto* control = dynamic_cast<FormControl*>(createControl(*ordered));
         if (control != nullptr && !waitsForItsPage(*ordered))
             control->build();
@@ -153,25 +128,6 @@ Component* Win32Form::createControl(const ControlSpec& row) {
 
 // --- Pages that have not shown yet
 
-const ControlSpec* Win32Form::controlRow(std::string_view name) const {
-    // Among the controls only: the form may share its name with a page.
-    for (const ControlSpec& row : layout_.subspan(1)) {
-        if (row.name == name)
-            return &row;
-    }
-    return nullptr;
-}
-
-const ControlSpec* Win32Form::pageOf(const ControlSpec& row) const {
-    const ControlSpec* at = controlRow(row.parent);
-    for (std::size_t step = 0; at != nullptr && step < layout_.size(); ++step) {
-        if (at->kind == ControlKind::TabSheet)
-            return at;
-        at = controlRow(at->parent);
-    }
-    return nullptr;
-}
-
 bool Win32Form::waitsForItsPage(const ControlSpec& row) const {
     // Only the first page of a page control shows at start; the other pages' controls are built
     // (their windows made, their fonts looked up) when their page first shows: most of the
@@ -180,7 +136,7 @@ bool Win32Form::waitsForItsPage(const ControlSpec& row) const {
     const bool leaf = row.kind == ControlKind::Button || row.kind == ControlKind::Label ||
                       row.kind == ControlKind::StaticText || row.kind == ControlKind::Edit ||
                       row.kind == ControlKind::SpinEdit;
-    const ControlSpec* page = pageOf(row);
+    const ControlSpec* page = tree_.pageOf(row);
     if (!leaf || page == nullptr)
         return false;
     const auto firstPage =
@@ -196,8 +152,8 @@ bool Win32Form::waitsForItsPage(const ControlSpec& row) const {
 }
 
 void Win32Form::buildControlsOn(const ControlSpec& page) {
-    for (const ControlSpec* row : creationOrder()) {
-        if (pageOf(*row) != &page)
+    for (const ControlSpec* row : tree_.creationOrder()) {
+        if (tree_.pageOf(*row) != &page)
             continue;
         auto* control = dynamic_cast<FormControl*>(find(row->name));
         if (control == nullptr || control->built())
@@ -208,7 +164,7 @@ void Win32Form::buildControlsOn(const ControlSpec& page) {
 }
 
 void Win32Form::buildControlsOf(const ControlSpec& row) {
-    if (const ControlSpec* page = pageOf(row))
+    if (const ControlSpec* page = tree_.pageOf(row))
         buildControlsOn(*page);
 }
 
@@ -251,19 +207,11 @@ std::vector<FormControl*> Win32Form::controlsIn(HWND window) const {
 }
 
 FontSpec Win32Form::fontOf(const ControlSpec& row) const {
-    if (row.font)
-        return *row.font;
-    if (row.parent.empty() || find(row.parent) == nullptr)
-        return layout_.front().font.value_or(FontSpec{"MS Sans Serif"});
-    return fontOf(find(row.parent)->layoutRow());
+    return tree_.fontOf(row);
 }
 
 COLORREF Win32Form::backgroundOf(const ControlSpec& row) const {
-    if (row.color)
-        return nativeColor(*row.color);
-    if (row.parent.empty() || find(row.parent) == nullptr)
-        return nativeColor(layout_.front().color.value_or(colors::BtnFace));
-    return backgroundOf(find(row.parent)->layoutRow());
+    return nativeColor(tree_.backgroundOf(row));
 }
 
 // --- The layout scale rule

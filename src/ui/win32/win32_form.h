@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/form.h"
+#include "ui/layout_tree.h"
 #include "ui/win32/container_window.h"
 #include "ui/win32/gdi_cache.h"
 
@@ -71,12 +72,8 @@ public:
 
 private:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
-    std::vector<const ControlSpec*> creationOrder() const;
     void createControls();
     Component* createControl(const ControlSpec& row);
-    const ControlSpec* controlRow(std::string_view name) const;
-    // The page that holds the control, the nearest one up its parents, or nullptr.
-    const ControlSpec* pageOf(const ControlSpec& row) const;
     bool waitsForItsPage(const ControlSpec& row) const;
     void applyFonts();
     void placeControls();
@@ -93,6 +90,7 @@ private:
     void onActivate(bool active);
 
     std::span<const ControlSpec> layout_;
+    LayoutTree tree_;
     HWND window_ = nullptr;
     LayoutScale scale_;
     std::unique_ptr<FontCache> fonts_ = std::make_unique<FontCache>();

@@ -17,10 +17,6 @@ bool takesCharacters(MSG& message) {
     return (code & DLGC_WANTCHARS) != 0;
 }
 
-bool takesFocus(ControlKind kind) {
-    return kind == ControlKind::Button || kind == ControlKind::Edit ||
-           kind == ControlKind::SpinEdit;
-}
 } // namespace
 
 bool Win32Form::shownInForm(HWND window) const {
@@ -32,29 +28,17 @@ bool Win32Form::shownInForm(HWND window) const {
 }
 
 std::vector<Control*> Win32Form::keyboardOrder() const {
-    std::vector<Control*> order;
-    // Children of one parent by tab order; a page control stands for its page shown.
-    const auto appendChildren = [&](auto&& self, std::string_view parent) -> void {
-        std::vector<NativeControl*> children;
-        for (const auto& component : components()) {
-            auto* control = dynamic_cast<NativeControl*>(component.get());
-            if (control != nullptr && control->row().tabOrder >= 0 &&
-                control->row().parent == parent)
-                children.push_back(control);
-        }
-        std::stable_sort(children.begin(), children.end(),
-                         [](auto* a, auto* b) { return a->row().tabOrder < b->row().tabOrder; });
-        for (NativeControl* child : children) {
-            if (auto* pages = dynamic_cast<PageControl*>(&child->control())) {
-                self(self, pages->activePage().name());
-                continue;
-            }
-            if (takesFocus(child->row().kind) && shownInForm(child->hwnd()) &&
-                IsWindowEnabled(child->hwnd()))
-                order.push_back(&child->control());
-        }
+    const auto pageShown = [this](const ControlSpec& page) {
+        return get<PageControl>(page.parent).activePage().name() == page.name;
     };
-    appendChildren(appendChildren, std::string_view{});
+    const auto reachable = [this](const ControlSpec& row) {
+        const NativeControl* control = native(row.name);
+        return control != nullptr && shownInForm(control->hwnd()) &&
+               IsWindowEnabled(control->hwnd());
+    };
+    std::vector<Control*> order;
+    for (const ControlSpec* row : tree_.keyboardOrder(pageShown, reachable))
+        order.push_back(&native(row->name)->control());
     return order;
 }
 
