@@ -8,4 +8,4 @@ namespace behaviour {
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, Behaviour, QtDriverFactory);
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, BadInput, QtDriverFactory);
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, HeldKeys, QtDriverFactory);
-}
+} // namespace behaviour

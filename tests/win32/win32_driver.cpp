@@ -1,7 +1,7 @@
 #include "win32_driver.h"
 
-#include "real_keyboard.h"
 #include "forms/f_kalmiseno.h"
+#include "real_keyboard.h"
 #include "ui/app_title.h"
 #include "ui/messages.h"
 #include "ui/win32/native_control.h"
