@@ -27,7 +27,7 @@ std::string accessibleShortcut(std::string_view caption) {
     return "Alt+" + encodeUtf8(std::u32string(1, key));
 }
 
-std::string accessibleName(const ControlSpec& row, std::string_view caption) {
+std::string accessibleName(const LayoutRow& row, std::string_view caption) {
     if (!row.accessibleName.empty())
         return std::string(row.accessibleName);
     return shownCaption(caption, row.showAccelChar);

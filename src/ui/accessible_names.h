@@ -3,7 +3,7 @@
 // caption of its own.
 #pragma once
 
-#include "ui/control_spec.h"
+#include "ui/layout_row.h"
 
 #include <string>
 #include <string_view>
@@ -19,6 +19,6 @@ std::string accessibleShortcut(std::string_view caption);
 
 // The name a screen reader announces: the row's own name where the layout gives one (a field
 // named by its column and row), otherwise the caption as it is drawn.
-std::string accessibleName(const ControlSpec& row, std::string_view caption);
+std::string accessibleName(const LayoutRow& row, std::string_view caption);
 
 } // namespace ui

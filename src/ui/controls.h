@@ -3,7 +3,7 @@
 // Text is UTF-8 throughout; a native implementation widens it only at its own API calls.
 #pragma once
 
-#include "ui/control_spec.h"
+#include "ui/layout_row.h"
 
 #include <functional>
 #include <string>
@@ -14,17 +14,17 @@ namespace ui {
 // Anything the layout names: a visual control or the timer.
 class Component {
 public:
-    explicit Component(const ControlSpec& row) : row_(row) {}
+    explicit Component(const LayoutRow& row) : row_(row) {}
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     std::string_view name() const { return row_.name; }
     ControlKind kind() const { return row_.kind; }
-    const ControlSpec& layoutRow() const { return row_; }
+    const LayoutRow& layoutRow() const { return row_; }
 
 private:
-    const ControlSpec& row_;
+    const LayoutRow& row_;
 };
 
 class Control : public Component {

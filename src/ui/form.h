@@ -56,7 +56,7 @@ class Toolkit {
 public:
     virtual ~Toolkit() = default;
     // The first row is the form itself; every other row names its parent, which comes earlier.
-    virtual std::unique_ptr<Form> createForm(std::span<const ControlSpec> layout) = 0;
+    virtual std::unique_ptr<Form> createForm(std::span<const LayoutRow> layout) = 0;
 };
 
 // The application object of one platform: start-up, the main form, the event loop.

@@ -25,23 +25,23 @@ bool takesFocus(ControlKind kind) {
            kind == ControlKind::SpinEdit;
 }
 
-LayoutTree::LayoutTree(std::span<const ControlSpec> layout) : layout_(layout) {}
+LayoutTree::LayoutTree(std::span<const LayoutRow> layout) : layout_(layout) {}
 
-const ControlSpec* LayoutTree::row(std::string_view name) const {
-    for (const ControlSpec& control : controls()) {
+const LayoutRow* LayoutTree::row(std::string_view name) const {
+    for (const LayoutRow& control : controls()) {
         if (control.name == name)
             return &control;
     }
     return nullptr;
 }
 
-const ControlSpec* LayoutTree::parentOf(const ControlSpec& child) const {
+const LayoutRow* LayoutTree::parentOf(const LayoutRow& child) const {
     return child.parent.empty() ? nullptr : row(child.parent);
 }
 
 template <typename Visit>
-const ControlSpec* LayoutTree::findAncestor(const ControlSpec& start, Visit visit) const {
-    const ControlSpec* at = parentOf(start);
+const LayoutRow* LayoutTree::findAncestor(const LayoutRow& start, Visit visit) const {
+    const LayoutRow* at = parentOf(start);
     for (std::size_t step = 0; at != nullptr && step < layout_.size(); ++step) {
         if (visit(*at))
             return at;
@@ -50,21 +50,21 @@ const ControlSpec* LayoutTree::findAncestor(const ControlSpec& start, Visit visi
     return nullptr;
 }
 
-const ControlSpec* LayoutTree::pageOf(const ControlSpec& control) const {
+const LayoutRow* LayoutTree::pageOf(const LayoutRow& control) const {
     return findAncestor(control,
-                        [](const ControlSpec& at) { return at.kind == ControlKind::TabSheet; });
+                        [](const LayoutRow& at) { return at.kind == ControlKind::TabSheet; });
 }
 
-std::vector<const ControlSpec*> LayoutTree::creationOrder() const {
+std::vector<const LayoutRow*> LayoutTree::creationOrder() const {
     struct Entry {
         int depth;
         int rank;
-        const ControlSpec* row;
+        const LayoutRow* row;
     };
     std::vector<Entry> entries;
-    for (const ControlSpec& control : controls()) {
+    for (const LayoutRow& control : controls()) {
         int depth = 0;
-        findAncestor(control, [&depth](const ControlSpec&) {
+        findAncestor(control, [&depth](const LayoutRow&) {
             ++depth;
             return false;
         });
@@ -73,29 +73,29 @@ std::vector<const ControlSpec*> LayoutTree::creationOrder() const {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return std::pair{a.depth, a.rank} < std::pair{b.depth, b.rank};
     });
-    std::vector<const ControlSpec*> rows;
+    std::vector<const LayoutRow*> rows;
     rows.reserve(entries.size());
     for (const Entry& entry : entries)
         rows.push_back(entry.row);
     return rows;
 }
 
-std::vector<const ControlSpec*> LayoutTree::keyboardOrder(const PageInOrder& pageInOrder,
-                                                          const Reachable& reachable) const {
-    std::vector<const ControlSpec*> order;
+std::vector<const LayoutRow*> LayoutTree::keyboardOrder(const PageInOrder& pageInOrder,
+                                                        const Reachable& reachable) const {
+    std::vector<const LayoutRow*> order;
     const auto appendChildren = [&](auto&& self, std::string_view parent, std::size_t depth) {
         if (depth > layout_.size())
             return; // a ring of parents
-        std::vector<const ControlSpec*> children;
-        for (const ControlSpec& control : controls()) {
+        std::vector<const LayoutRow*> children;
+        for (const LayoutRow& control : controls()) {
             if (control.tabOrder >= 0 && control.parent == parent)
                 children.push_back(&control);
         }
         std::stable_sort(children.begin(), children.end(),
                          [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
-        for (const ControlSpec* child : children) {
+        for (const LayoutRow* child : children) {
             if (child->kind == ControlKind::PageControl) {
-                for (const ControlSpec& page : controls()) {
+                for (const LayoutRow& page : controls()) {
                     if (page.kind == ControlKind::TabSheet && page.parent == child->name &&
                         pageInOrder(page))
                         self(self, page.name, depth + 1);
@@ -109,19 +109,19 @@ std::vector<const ControlSpec*> LayoutTree::keyboardOrder(const PageInOrder& pag
     return order;
 }
 
-FontSpec LayoutTree::fontOf(const ControlSpec& control) const {
+LayoutFont LayoutTree::fontOf(const LayoutRow& control) const {
     if (control.font)
         return *control.font;
-    const ControlSpec* owner =
-        findAncestor(control, [](const ControlSpec& at) { return at.font.has_value(); });
-    return (owner != nullptr ? owner->font : form().font).value_or(FontSpec{"MS Sans Serif"});
+    const LayoutRow* owner =
+        findAncestor(control, [](const LayoutRow& at) { return at.font.has_value(); });
+    return (owner != nullptr ? owner->font : form().font).value_or(LayoutFont{"MS Sans Serif"});
 }
 
-Color LayoutTree::backgroundOf(const ControlSpec& control) const {
+Color LayoutTree::backgroundOf(const LayoutRow& control) const {
     if (control.color)
         return *control.color;
-    const ControlSpec* owner =
-        findAncestor(control, [](const ControlSpec& at) { return at.color.has_value(); });
+    const LayoutRow* owner =
+        findAncestor(control, [](const LayoutRow& at) { return at.color.has_value(); });
     return (owner != nullptr ? owner->color : form().color).value_or(colors::BtnFace);
 }
 

@@ -5,7 +5,7 @@
 // which page a page control shows.
 #pragma once
 
-#include "ui/control_spec.h"
+#include "ui/layout_row.h"
 
 #include <functional>
 #include <optional>
@@ -25,45 +25,45 @@ bool takesFocus(ControlKind kind);
 class LayoutTree {
 public:
     // The first row is the form's; the rest are its controls, each parent before its children.
-    explicit LayoutTree(std::span<const ControlSpec> layout);
+    explicit LayoutTree(std::span<const LayoutRow> layout);
 
-    const ControlSpec& form() const { return layout_.front(); }
-    std::span<const ControlSpec> controls() const { return layout_.subspan(1); }
+    const LayoutRow& form() const { return layout_.front(); }
+    std::span<const LayoutRow> controls() const { return layout_.subspan(1); }
 
     // Among the controls only: the form may share its name with one of its pages.
-    const ControlSpec* row(std::string_view name) const;
+    const LayoutRow* row(std::string_view name) const;
     // The control's parent row, or nullptr for the form's own children.
-    const ControlSpec* parentOf(const ControlSpec& row) const;
+    const LayoutRow* parentOf(const LayoutRow& row) const;
     // The page (tab sheet) that the control sits on, at any depth, or nullptr.
-    const ControlSpec* pageOf(const ControlSpec& row) const;
+    const LayoutRow* pageOf(const LayoutRow& row) const;
 
     // Parents before their children (by depth), then by tab order; controls outside the keyboard
     // order after those in it. A window system that stacks new child windows below their
     // siblings then needs no reordering for its dialog keyboard.
-    std::vector<const ControlSpec*> creationOrder() const;
+    std::vector<const LayoutRow*> creationOrder() const;
 
     // The controls that take the focus, in keyboard order: the form's children by tab order, a
     // container's children in its place, and a page control standing for its pages (a page
     // control without tabs is no stop of its own). `pageInOrder` says which pages count: the page
     // shown, or every page where the toolkit skips hidden ones itself; `reachable` says whether a
     // control is shown and enabled now.
-    using PageInOrder = std::function<bool(const ControlSpec& page)>;
-    using Reachable = std::function<bool(const ControlSpec& control)>;
-    std::vector<const ControlSpec*> keyboardOrder(const PageInOrder& pageInOrder,
-                                                  const Reachable& reachable) const;
+    using PageInOrder = std::function<bool(const LayoutRow& page)>;
+    using Reachable = std::function<bool(const LayoutRow& control)>;
+    std::vector<const LayoutRow*> keyboardOrder(const PageInOrder& pageInOrder,
+                                                const Reachable& reachable) const;
 
     // A control's own font, else the nearest parent's, else the form's.
-    FontSpec fontOf(const ControlSpec& row) const;
+    LayoutFont fontOf(const LayoutRow& row) const;
     // A control's own background colour, else the nearest parent's, else the form's.
-    Color backgroundOf(const ControlSpec& row) const;
+    Color backgroundOf(const LayoutRow& row) const;
 
 private:
     // Walks up from the control's parent; the bound keeps a layout whose parents form a ring from
     // hanging.
     template <typename Visit>
-    const ControlSpec* findAncestor(const ControlSpec& row, Visit visit) const;
+    const LayoutRow* findAncestor(const LayoutRow& row, Visit visit) const;
 
-    std::span<const ControlSpec> layout_;
+    std::span<const LayoutRow> layout_;
 };
 
 } // namespace ui

@@ -25,7 +25,7 @@ namespace behaviour {
 
 namespace {
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::LayoutRow;
 using ui::qt::toUtf8;
 
 QAccessible::Role roleOf(ControlKind kind) {
@@ -94,7 +94,7 @@ TEST(AccessibleTree, EveryPageReadsAsTheLayoutStoresIt) {
         ASSERT_NE(page, nullptr);
         const ui::qt::LayoutScale& scale = d.qtForm().scale();
         const QPoint origin = page->rect().topLeft();
-        for (const ControlSpec& row : forms::losujLayout().subspan(1)) {
+        for (const LayoutRow& row : forms::losujLayout().subspan(1)) {
             if (row.parent != pages[shown])
                 continue;
             const std::string where(row.name);

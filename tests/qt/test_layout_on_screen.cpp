@@ -20,7 +20,7 @@ TEST_F(WindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
     const ui::qt::LayoutScale& scale = form.scale();
     ASSERT_EQ(scale.textHeight(), 13) << "the tests run at 96 dpi, where the layout is as stored";
     int checked = 0;
-    for (const ui::ControlSpec& row : forms::losujLayout()) {
+    for (const ui::LayoutRow& row : forms::losujLayout()) {
         if (!placedByLayout(row.kind))
             continue;
         const QWidget& w = widget(row.name);

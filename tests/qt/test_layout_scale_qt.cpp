@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr ui::FontSpec windowFont{"MS Sans Serif", 11};
+constexpr ui::LayoutFont windowFont{"MS Sans Serif", 11};
 
 TEST(LayoutScale, At96DpiTheLayoutStaysAsStoredWhateverTheSubstituteMeasures) {
     const auto scale = ui::qt::LayoutScale::forScreen(windowFont, 96);

@@ -21,7 +21,7 @@ protected:
 
     QWidget& widget(std::string_view name) const { return driver.widget(name); }
     // The widget a layout row's position is measured from.
-    QWidget& parentOf(const ui::ControlSpec& row) const {
+    QWidget& parentOf(const ui::LayoutRow& row) const {
         return row.parent.empty() ? static_cast<QWidget&>(window.clientArea())
                                   : driver.widget(row.parent);
     }

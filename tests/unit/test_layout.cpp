@@ -8,7 +8,7 @@
 #include <string>
 
 namespace {
-const ui::ControlSpec& rowNamed(std::string_view name, ui::ControlKind kind) {
+const ui::LayoutRow& rowNamed(std::string_view name, ui::ControlKind kind) {
     for (const auto& row : forms::losujLayout()) {
         if (row.name == name && row.kind == kind)
             return row;

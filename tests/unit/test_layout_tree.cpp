@@ -11,32 +11,31 @@
 namespace {
 
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::LayoutRow;
 
 // A form with a page control of two pages, written out of order on purpose: tab order, not the
 // order of the rows, decides.
-const ui::FontSpec formFont{"Form Face", 11};
-const ui::FontSpec pageFont{"Page Face", 8};
+const ui::LayoutFont formFont{"Form Face", 11};
+const ui::LayoutFont pageFont{"Page Face", 8};
 const std::array tree{
-    ControlSpec{
+    LayoutRow{
         .kind = ControlKind::Form, .name = "form", .font = formFont, .color = ui::colors::BtnFace},
-    ControlSpec{.kind = ControlKind::Button, .name = "Later", .tabOrder = 2},
-    ControlSpec{.kind = ControlKind::PageControl, .name = "pages", .tabOrder = 0},
-    ControlSpec{
-        .kind = ControlKind::TabSheet, .name = "first", .parent = "pages", .font = pageFont},
-    ControlSpec{.kind = ControlKind::TabSheet,
-                .name = "second",
-                .parent = "pages",
-                .color = ui::colors::Yellow},
-    ControlSpec{.kind = ControlKind::Edit, .name = "Edit2", .parent = "first", .tabOrder = 1},
-    ControlSpec{.kind = ControlKind::Label, .name = "Text", .parent = "first", .tabOrder = 0},
-    ControlSpec{.kind = ControlKind::Edit, .name = "Edit1", .parent = "first", .tabOrder = 0},
-    ControlSpec{.kind = ControlKind::SpinEdit, .name = "Spin", .parent = "second", .tabOrder = 0},
+    LayoutRow{.kind = ControlKind::Button, .name = "Later", .tabOrder = 2},
+    LayoutRow{.kind = ControlKind::PageControl, .name = "pages", .tabOrder = 0},
+    LayoutRow{.kind = ControlKind::TabSheet, .name = "first", .parent = "pages", .font = pageFont},
+    LayoutRow{.kind = ControlKind::TabSheet,
+              .name = "second",
+              .parent = "pages",
+              .color = ui::colors::Yellow},
+    LayoutRow{.kind = ControlKind::Edit, .name = "Edit2", .parent = "first", .tabOrder = 1},
+    LayoutRow{.kind = ControlKind::Label, .name = "Text", .parent = "first", .tabOrder = 0},
+    LayoutRow{.kind = ControlKind::Edit, .name = "Edit1", .parent = "first", .tabOrder = 0},
+    LayoutRow{.kind = ControlKind::SpinEdit, .name = "Spin", .parent = "second", .tabOrder = 0},
 };
 
-std::vector<std::string> names(const std::vector<const ControlSpec*>& rows) {
+std::vector<std::string> names(const std::vector<const LayoutRow*>& rows) {
     std::vector<std::string> out;
-    for (const ControlSpec* row : rows)
+    for (const LayoutRow* row : rows)
         out.emplace_back(row->name);
     return out;
 }
@@ -55,20 +54,20 @@ TEST(LayoutTree, AcceleratorIsTheLetterAfterASingleAmpersand) {
 
 TEST(LayoutTree, KeyboardOrderFollowsTabOrderIntoThePagesThatCount) {
     const ui::LayoutTree layout(tree);
-    const auto everyControl = [](const ControlSpec&) { return true; };
-    const auto firstPageOnly = [](const ControlSpec& page) { return page.name == "first"; };
+    const auto everyControl = [](const LayoutRow&) { return true; };
+    const auto firstPageOnly = [](const LayoutRow& page) { return page.name == "first"; };
     EXPECT_EQ(names(layout.keyboardOrder(firstPageOnly, everyControl)),
               (std::vector<std::string>{"Edit1", "Edit2", "Later"}));
     EXPECT_EQ(names(layout.keyboardOrder(everyControl, everyControl)),
               (std::vector<std::string>{"Edit1", "Edit2", "Spin", "Later"}));
-    const auto notEdit1 = [](const ControlSpec& row) { return row.name != "Edit1"; };
+    const auto notEdit1 = [](const LayoutRow& row) { return row.name != "Edit1"; };
     EXPECT_EQ(names(layout.keyboardOrder(firstPageOnly, notEdit1)),
               (std::vector<std::string>{"Edit2", "Later"}));
 }
 
 TEST(LayoutTree, PagesParentsFontsAndColoursComeFromTheTree) {
     const ui::LayoutTree layout(tree);
-    const ControlSpec& spin = *layout.row("Spin");
+    const LayoutRow& spin = *layout.row("Spin");
     EXPECT_EQ(layout.pageOf(spin)->name, "second");
     EXPECT_EQ(layout.parentOf(spin)->name, "second");
     EXPECT_EQ(layout.pageOf(*layout.row("Later")), nullptr);
@@ -97,9 +96,9 @@ TEST(LayoutTree, TheFormsNameDoesNotHideThePageOfTheSameName) {
 
 TEST(LayoutTree, ARingOfParentsEndsTheWalk) {
     const std::array ring{
-        ControlSpec{.kind = ControlKind::Form, .name = "form"},
-        ControlSpec{.kind = ControlKind::TabSheet, .name = "a", .parent = "b", .tabOrder = 0},
-        ControlSpec{.kind = ControlKind::TabSheet, .name = "b", .parent = "a", .tabOrder = 0},
+        LayoutRow{.kind = ControlKind::Form, .name = "form"},
+        LayoutRow{.kind = ControlKind::TabSheet, .name = "a", .parent = "b", .tabOrder = 0},
+        LayoutRow{.kind = ControlKind::TabSheet, .name = "b", .parent = "a", .tabOrder = 0},
     };
     const ui::LayoutTree layout(ring);
     EXPECT_EQ(layout.pageOf(*layout.row("a")), layout.row("b"));

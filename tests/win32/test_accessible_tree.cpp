@@ -18,7 +18,7 @@ namespace behaviour {
 
 namespace {
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::LayoutRow;
 
 long roleOf(ControlKind kind) {
     switch (kind) {
@@ -40,9 +40,9 @@ long roleOf(ControlKind kind) {
     }
 }
 
-std::vector<const ControlSpec*> rowsIn(std::string_view parent) {
-    std::vector<const ControlSpec*> rows;
-    for (const ControlSpec& row : forms::losujLayout().subspan(1)) {
+std::vector<const LayoutRow*> rowsIn(std::string_view parent) {
+    std::vector<const LayoutRow*> rows;
+    for (const LayoutRow& row : forms::losujLayout().subspan(1)) {
         if (row.parent == parent && row.kind != ControlKind::Timer)
             rows.push_back(&row);
     }
@@ -53,10 +53,10 @@ std::vector<const ControlSpec*> rowsIn(std::string_view parent) {
 void expectChildren(const Win32Driver& d, const AccessibleNode& node, std::string_view parent,
                     const RECT& origin) {
     const ui::win32::LayoutScale& scale = d.window().scale();
-    const std::vector<const ControlSpec*> rows = rowsIn(parent);
+    const std::vector<const LayoutRow*> rows = rowsIn(parent);
     ASSERT_EQ(node.children.size(), rows.size()) << parent;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ControlSpec& row = *rows[i];
+        const LayoutRow& row = *rows[i];
         const AccessibleNode& child = node.children[i];
         const std::string where = std::string(row.name);
         EXPECT_EQ(child.role, roleOf(row.kind)) << where;

@@ -96,7 +96,7 @@ protected:
         auto* label = dynamic_cast<PaintedText*>(driver.window().find(name));
         ASSERT_NE(label, nullptr) << name;
         ASSERT_TRUE(driver.shown(name)) << name;
-        const ui::ControlSpec& row = label->row();
+        const ui::LayoutRow& row = label->row();
         ASSERT_TRUE(row.autoSize) << name;
         const std::wstring& text = label->text();
         const COLORREF background = driver.window().backgroundOf(row);

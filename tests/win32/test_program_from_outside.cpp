@@ -17,7 +17,7 @@
 namespace {
 using behaviour::AccessibleNode;
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::LayoutRow;
 
 // A generous bound for a start under Wine, which only a hung program reaches.
 constexpr ULONGLONG startDeadlineMs = 30000;
@@ -84,16 +84,16 @@ private:
     PROCESS_INFORMATION process_{};
 };
 
-std::vector<const ControlSpec*> rowsIn(std::string_view parent) {
-    std::vector<const ControlSpec*> rows;
-    for (const ControlSpec& row : forms::losujLayout().subspan(1)) {
+std::vector<const LayoutRow*> rowsIn(std::string_view parent) {
+    std::vector<const LayoutRow*> rows;
+    for (const LayoutRow& row : forms::losujLayout().subspan(1)) {
         if (row.parent == parent && row.kind != ControlKind::Timer)
             rows.push_back(&row);
     }
     return rows;
 }
 
-std::string nameShown(const ControlSpec& row) {
+std::string nameShown(const LayoutRow& row) {
     return ui::accessibleName(row, ui::shownCaption(row.text, row.showAccelChar));
 }
 
@@ -110,10 +110,10 @@ TEST(ProgramFromOutside, AScreenReaderReadsTheIntroAndTheButtons) {
     EXPECT_EQ(form.name, forms::losujLayout().front().text);
 
     // The form's own children: the page area, then the two buttons with their shortcuts.
-    const std::vector<const ControlSpec*> formRows = rowsIn("");
+    const std::vector<const LayoutRow*> formRows = rowsIn("");
     ASSERT_EQ(form.children.size(), formRows.size()) << behaviour::describeTree(form);
     for (std::size_t i = 0; i < formRows.size(); ++i) {
-        const ControlSpec& row = *formRows[i];
+        const LayoutRow& row = *formRows[i];
         if (row.kind != ControlKind::Button)
             continue;
         EXPECT_EQ(form.children[i].role, ROLE_SYSTEM_PUSHBUTTON) << row.name;
@@ -128,10 +128,10 @@ TEST(ProgramFromOutside, AScreenReaderReadsTheIntroAndTheButtons) {
     ASSERT_FALSE(form.children.front().children.empty());
     const AccessibleNode& intro = form.children.front().children.front();
     EXPECT_FALSE(intro.invisible());
-    const std::vector<const ControlSpec*> introRows = rowsIn("Uvod");
+    const std::vector<const LayoutRow*> introRows = rowsIn("Uvod");
     ASSERT_EQ(intro.children.size(), introRows.size()) << behaviour::describeTree(form);
     for (std::size_t i = 0; i < introRows.size(); ++i) {
-        const ControlSpec& row = *introRows[i];
+        const LayoutRow& row = *introRows[i];
         EXPECT_EQ(intro.children[i].role, ROLE_SYSTEM_STATICTEXT) << row.name;
         EXPECT_EQ(intro.children[i].name, nameShown(row)) << row.name;
         EXPECT_FALSE(intro.children[i].name.empty()) << row.name;

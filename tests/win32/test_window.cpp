@@ -25,7 +25,7 @@ namespace {
 
 using behaviour::Key;
 using ui::ControlKind;
-using ui::ControlSpec;
+using ui::LayoutRow;
 
 constexpr int outerWidth = 645;
 constexpr int outerHeight = 444;
@@ -36,7 +36,7 @@ protected:
     HWND form = driver.window().window();
 
     // A control's rectangle in its parent's client coordinates; a spin box with its arrows.
-    ui::Rect placeOf(const ControlSpec& row) const {
+    ui::Rect placeOf(const LayoutRow& row) const {
         if (const auto* text = driver.painted(row.name)) {
             const RECT& place = text->placeInParent();
             return {place.left, place.top, place.right - place.left, place.bottom - place.top};
@@ -62,7 +62,7 @@ protected:
     }
     // Where a control sits: its whole rectangle, or for a label sized to its text the corner that
     // its text grows from (that the whole text shows is read from the window's pixels elsewhere).
-    static ui::Rect laidOut(const ControlSpec& row, const ui::Rect& place) {
+    static ui::Rect laidOut(const LayoutRow& row, const ui::Rect& place) {
         return row.autoSize ? ui::Rect{place.left, place.top, 0, 0} : place;
     }
     bool hasScrollBar(LONG bar) const { return (GetWindowLongW(form, GWL_STYLE) & bar) != 0; }
@@ -74,9 +74,9 @@ protected:
 };
 
 // The rows of the layout that are controls on the screen with a place of their own.
-std::vector<const ControlSpec*> placedControls() {
-    std::vector<const ControlSpec*> rows;
-    for (const ControlSpec& row : forms::losujLayout()) {
+std::vector<const LayoutRow*> placedControls() {
+    std::vector<const LayoutRow*> rows;
+    for (const LayoutRow& row : forms::losujLayout()) {
         if (row.kind != ControlKind::Form && row.kind != ControlKind::Timer &&
             row.kind != ControlKind::TabSheet)
             rows.push_back(&row);
@@ -152,7 +152,7 @@ TEST_F(Window, OpensCentredOnTheWholeDesktopWithItsFrameAndNoMaximiseBox) {
 TEST_F(Window, EveryControlSitsWhereTheLayoutPutsIt) {
     ASSERT_EQ(driver.window().scale().textHeight, ui::designTextHeight)
         << "the layout's own pixels apply only where the form font's \"0\" is 13 high";
-    for (const ControlSpec* row : placedControls())
+    for (const LayoutRow* row : placedControls())
         EXPECT_EQ(laidOut(*row, placeOf(*row)), laidOut(*row, row->rect)) << row->name;
 }
 
@@ -189,13 +189,13 @@ TEST_F(Window, APageMakesItsControlsWindowsWhenItFirstShowsInTabOrder) {
 }
 
 TEST_F(Window, EveryControlHasItsFontWithTheLayoutsHeightAndCharacterSet) {
-    const ui::FontSpec formFont = *forms::losujLayout().front().font;
+    const ui::LayoutFont formFont = *forms::losujLayout().front().font;
     HDC dc = GetDC(nullptr);
-    for (const ControlSpec* row : placedControls()) {
+    for (const LayoutRow* row : placedControls()) {
         if (row->kind == ControlKind::PageControl)
             continue;
         // A control without a font of its own has the form's (no page font is used).
-        const ui::FontSpec want = row->font.value_or(formFont);
+        const ui::LayoutFont want = row->font.value_or(formFont);
         HFONT font = fontOf(row->name);
         ASSERT_NE(font, nullptr) << row->name;
         LOGFONTW created{};
@@ -333,7 +333,7 @@ TEST_F(Window, OnAScreenOfAnotherDpiTheContentsScaleButTheWindowKeepsItsSize) {
     ASSERT_NE(zero.cy, ui::designTextHeight);
     const auto scaled = [&](int value) { return ui::mulDiv(value, zero.cy, ui::designTextHeight); };
 
-    for (const ControlSpec* row : placedControls()) {
+    for (const LayoutRow* row : placedControls()) {
         const ui::Rect& r = row->rect;
         EXPECT_EQ(laidOut(*row, placeOf(*row)),
                   laidOut(*row, {scaled(r.left), scaled(r.top), scaled(r.width), scaled(r.height)}))

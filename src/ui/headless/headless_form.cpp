@@ -19,7 +19,7 @@ bool isControlCharacter(char32_t ch) {
 
 // --- Button
 
-HeadlessButton::HeadlessButton(const ControlSpec& row, HeadlessForm& form)
+HeadlessButton::HeadlessButton(const LayoutRow& row, HeadlessForm& form)
     : Button(row), form_(form), visible_(row.visible), enabled_(row.enabled), caption_(row.text) {}
 
 void HeadlessButton::setVisible(bool visible) {
@@ -40,7 +40,7 @@ char32_t HeadlessButton::accelerator() const {
 
 // --- Label
 
-HeadlessLabel::HeadlessLabel(const ControlSpec& row)
+HeadlessLabel::HeadlessLabel(const LayoutRow& row)
     : Label(row), visible_(row.visible), caption_(row.text) {}
 
 // --- Text input shared by edits and spin boxes
@@ -76,7 +76,7 @@ void TextInput::backspace() {
 
 // --- Spin box
 
-HeadlessSpinEdit::HeadlessSpinEdit(const ControlSpec& row)
+HeadlessSpinEdit::HeadlessSpinEdit(const LayoutRow& row)
     : SpinEdit(row), input_(std::to_string(row.value)) {}
 
 void HeadlessSpinEdit::step(bool up) {
@@ -117,9 +117,9 @@ bool HeadlessTimer::setEnabled(bool enabled) {
 
 // --- Form
 
-HeadlessForm::HeadlessForm(std::span<const ControlSpec> layout, std::string_view programPath)
+HeadlessForm::HeadlessForm(std::span<const LayoutRow> layout, std::string_view programPath)
     : Form(layout.front()), title_(applicationTitle(programPath)), tree_(layout) {
-    for (const ControlSpec& row : layout.subspan(1)) {
+    for (const LayoutRow& row : layout.subspan(1)) {
         switch (row.kind) {
         case ControlKind::Form:
             break;
@@ -176,16 +176,16 @@ bool HeadlessForm::reachable(const Control& control) const {
 }
 
 std::vector<Control*> HeadlessForm::keyboardOrder() const {
-    const auto pageShown = [this](const ControlSpec& page) {
+    const auto pageShown = [this](const LayoutRow& page) {
         const auto& pages = get<HeadlessPageControl>(page.parent);
         return pages.activePage().name() == page.name;
     };
-    const auto reachableNow = [this](const ControlSpec& row) {
+    const auto reachableNow = [this](const LayoutRow& row) {
         const auto& control = get<Control>(row.name);
         return shown(control) && control.enabled();
     };
     std::vector<Control*> order;
-    for (const ControlSpec* row : tree_.keyboardOrder(pageShown, reachableNow))
+    for (const LayoutRow* row : tree_.keyboardOrder(pageShown, reachableNow))
         order.push_back(&get<Control>(row->name));
     return order;
 }

@@ -20,7 +20,7 @@ class HeadlessForm;
 
 class HeadlessButton final : public Button {
 public:
-    HeadlessButton(const ControlSpec& row, HeadlessForm& form);
+    HeadlessButton(const LayoutRow& row, HeadlessForm& form);
     bool visible() const override { return visible_; }
     void setVisible(bool visible) override;
     bool enabled() const override { return enabled_; }
@@ -40,7 +40,7 @@ private:
 
 class HeadlessLabel final : public Label {
 public:
-    explicit HeadlessLabel(const ControlSpec& row);
+    explicit HeadlessLabel(const LayoutRow& row);
     bool visible() const override { return visible_; }
     void setVisible(bool visible) override { visible_ = visible; }
     bool enabled() const override { return true; }
@@ -86,7 +86,7 @@ private:
 
 class HeadlessEdit final : public Edit {
 public:
-    explicit HeadlessEdit(const ControlSpec& row) : Edit(row), input_(row.text) {}
+    explicit HeadlessEdit(const LayoutRow& row) : Edit(row), input_(row.text) {}
     bool visible() const override { return true; }
     void setVisible(bool /*visible*/) override {}
     bool enabled() const override { return true; }
@@ -101,7 +101,7 @@ private:
 
 class HeadlessSpinEdit final : public SpinEdit {
 public:
-    explicit HeadlessSpinEdit(const ControlSpec& row);
+    explicit HeadlessSpinEdit(const LayoutRow& row);
     bool visible() const override { return true; }
     void setVisible(bool /*visible*/) override {}
     bool enabled() const override { return true; }
@@ -127,8 +127,7 @@ public:
 
 class HeadlessPageControl final : public PageControl {
 public:
-    HeadlessPageControl(const ControlSpec& row, HeadlessForm& form)
-        : PageControl(row), form_(form) {}
+    HeadlessPageControl(const LayoutRow& row, HeadlessForm& form) : PageControl(row), form_(form) {}
     bool visible() const override { return true; }
     void setVisible(bool /*visible*/) override {}
     bool enabled() const override { return true; }
@@ -144,7 +143,7 @@ private:
 
 class HeadlessTimer final : public Timer {
 public:
-    explicit HeadlessTimer(const ControlSpec& row) : Timer(row), enabled_(row.enabled) {}
+    explicit HeadlessTimer(const LayoutRow& row) : Timer(row), enabled_(row.enabled) {}
     bool enabled() const override { return enabled_; }
     bool setEnabled(bool enabled) override;
     void fire() const {
@@ -166,7 +165,7 @@ class HeadlessForm final : public Form {
 public:
     // programPath: the file the simulated program runs from; the message box's title is formed
     // from it, as a native program's is from its own file.
-    HeadlessForm(std::span<const ControlSpec> layout, std::string_view programPath);
+    HeadlessForm(std::span<const LayoutRow> layout, std::string_view programPath);
 
     bool visible() const override { return true; }
     void setVisible(bool /*visible*/) override {}
@@ -226,7 +225,7 @@ class HeadlessToolkit final : public Toolkit {
 public:
     explicit HeadlessToolkit(std::string_view programPath = "kalmiseno")
         : programPath_(programPath) {}
-    std::unique_ptr<Form> createForm(std::span<const ControlSpec> layout) override {
+    std::unique_ptr<Form> createForm(std::span<const LayoutRow> layout) override {
         return std::make_unique<HeadlessForm>(layout, programPath_);
     }
 

@@ -9,7 +9,7 @@
 
 namespace ui::qt {
 
-void applyLayoutRow(QWidget& widget, const ControlSpec& row, const LayoutScale& scale) {
+void applyLayoutRow(QWidget& widget, const LayoutRow& row, const LayoutScale& scale) {
     widget.setObjectName(toQString(row.name));
     if (!row.accessibleName.empty())
         widget.setAccessibleName(toQString(row.accessibleName));
@@ -21,13 +21,13 @@ void applyLayoutRow(QWidget& widget, const ControlSpec& row, const LayoutScale& 
     widget.setEnabled(row.enabled);
 }
 
-void applyFont(QWidget& widget, const FontSpec& font, const LayoutScale& scale) {
-    FontSpec scaled = font;
+void applyFont(QWidget& widget, const LayoutFont& font, const LayoutScale& scale) {
+    LayoutFont scaled = font;
     scaled.height = scale.fontPixels(font.height);
     widget.setFont(resolvedFont(scaled));
 }
 
-void applyLabelColors(QWidget& widget, const ControlSpec& row) {
+void applyLabelColors(QWidget& widget, const LayoutRow& row) {
     QPalette palette = widget.palette();
     if (row.font)
         palette.setColor(QPalette::WindowText, paletteColor(row.font->color, palette));

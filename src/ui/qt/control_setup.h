@@ -1,7 +1,7 @@
 // The settings every widget takes from its layout row: name, place, font, colours, state.
 #pragma once
 
-#include "ui/control_spec.h"
+#include "ui/layout_row.h"
 
 class QWidget;
 
@@ -11,12 +11,12 @@ class LayoutScale;
 
 // Name (and the name a screen reader reads, where the row gives one), place and size, own font,
 // Visible and Enabled.
-void applyLayoutRow(QWidget& widget, const ControlSpec& row, const LayoutScale& scale);
+void applyLayoutRow(QWidget& widget, const LayoutRow& row, const LayoutScale& scale);
 
 // The row's font, its height scaled, in a face this system has.
-void applyFont(QWidget& widget, const FontSpec& font, const LayoutScale& scale);
+void applyFont(QWidget& widget, const LayoutFont& font, const LayoutScale& scale);
 
 // A label's text colour (its font's) and its own background colour, when the row gives them.
-void applyLabelColors(QWidget& widget, const ControlSpec& row);
+void applyLabelColors(QWidget& widget, const LayoutRow& row);
 
 } // namespace ui::qt

@@ -50,7 +50,7 @@ QString resolvedFamily(std::string_view face) {
     return family;
 }
 
-QFont resolvedFont(const FontSpec& font) {
+QFont resolvedFont(const LayoutFont& font) {
     QFont result(resolvedFamily(font.face));
     result.setPixelSize(font.height);
     result.setBold(font.bold);

@@ -1,7 +1,7 @@
 // Fonts as the layout names them, resolved to faces this system has.
 #pragma once
 
-#include "ui/control_spec.h"
+#include "ui/layout_row.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +16,7 @@ namespace ui::qt {
 QString resolvedFamily(std::string_view face);
 
 // The font at the given pixel height (already scaled), bold and italic as asked.
-QFont resolvedFont(const FontSpec& font);
+QFont resolvedFont(const LayoutFont& font);
 
 // One line for each face the layout names that no installed font serves, naming the package that
 // provides one; empty when every face resolves. Without it a system that lacks the fonts would

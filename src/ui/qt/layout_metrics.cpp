@@ -9,14 +9,14 @@
 namespace ui::qt {
 
 namespace {
-int lineHeight(const FontSpec& font, int pixels) {
-    FontSpec sized = font;
+int lineHeight(const LayoutFont& font, int pixels) {
+    LayoutFont sized = font;
     sized.height = pixels;
     return QFontMetrics(resolvedFont(sized)).height();
 }
 } // namespace
 
-LayoutScale LayoutScale::forScreen(const FontSpec& formFont, int logicalDpi) {
+LayoutScale LayoutScale::forScreen(const LayoutFont& formFont, int logicalDpi) {
     const int pixels = scaledFontHeight(formFont.height, logicalDpi);
     if (pixels == formFont.height)
         return LayoutScale(pixels, designTextHeight); // the layout's own screen: nothing to measure

@@ -1,7 +1,7 @@
 // The one place where layout numbers, stored at 96 dpi, become the screen's pixels.
 #pragma once
 
-#include "ui/control_spec.h"
+#include "ui/layout_row.h"
 
 class QRect;
 
@@ -10,7 +10,7 @@ namespace ui::qt {
 class LayoutScale {
 public:
     // The scale for a screen of the given dpi, measured with the window font the layout names.
-    static LayoutScale forScreen(const FontSpec& formFont, int logicalDpi);
+    static LayoutScale forScreen(const LayoutFont& formFont, int logicalDpi);
     // The text height of the window font measured on the screen: 13 keeps the layout as stored.
     explicit LayoutScale(int formFontPixels = 11, int textHeight = 13)
         : formFontPixels_(formFontPixels), textHeight_(textHeight) {}

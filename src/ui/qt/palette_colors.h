@@ -1,7 +1,7 @@
 // Layout colours as the palette has them: the system colours map to its roles.
 #pragma once
 
-#include "ui/control_spec.h"
+#include "ui/layout_row.h"
 
 class QColor;
 class QPalette;

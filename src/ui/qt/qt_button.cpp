@@ -7,7 +7,7 @@
 
 namespace ui::qt {
 
-QtButton::QtButton(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+QtButton::QtButton(const LayoutRow& row, QWidget& parent, const LayoutScale& scale)
     : WidgetControl(row, new QPushButton(toQString(row.text), &parent)),
       button_(static_cast<QPushButton*>(widget())) {
     applyLayoutRow(*button_, row, scale);

@@ -12,7 +12,7 @@ class LayoutScale;
 
 class QtButton final : public WidgetControl<Button> {
 public:
-    QtButton(const ControlSpec& row, QWidget& parent, const LayoutScale& scale);
+    QtButton(const LayoutRow& row, QWidget& parent, const LayoutScale& scale);
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
 

@@ -6,7 +6,7 @@
 
 namespace ui::qt {
 
-QtEdit::QtEdit(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+QtEdit::QtEdit(const LayoutRow& row, QWidget& parent, const LayoutScale& scale)
     : WidgetControl(row, new LineEdit(toQString(row.text), &parent)),
       edit_(static_cast<QLineEdit*>(widget())) {
     applyLayoutRow(*edit_, row, scale);

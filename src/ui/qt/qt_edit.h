@@ -11,7 +11,7 @@ class LayoutScale;
 
 class QtEdit final : public WidgetControl<Edit> {
 public:
-    QtEdit(const ControlSpec& row, QWidget& parent, const LayoutScale& scale);
+    QtEdit(const LayoutRow& row, QWidget& parent, const LayoutScale& scale);
     std::string text() const override;
     void setText(std::string_view text) override;
     QLineEdit& lineEdit() const { return *edit_; }

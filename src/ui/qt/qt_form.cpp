@@ -33,19 +33,19 @@ int screenDpi() {
     return screen == nullptr ? 96 : static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
 }
 
-const FontSpec& formFontOf(const ControlSpec& form) {
-    static constexpr FontSpec fallback{"MS Sans Serif"};
+const LayoutFont& formFontOf(const LayoutRow& form) {
+    static constexpr LayoutFont fallback{"MS Sans Serif"};
     return form.font ? *form.font : fallback;
 }
 } // namespace
 
-QtForm::QtForm(std::span<const ControlSpec> layout)
+QtForm::QtForm(std::span<const LayoutRow> layout)
     : Form(layout.front()), window_(std::make_unique<MainWindow>(
                                 toQString(layout.front().text),
                                 QSize(layout.front().rect.width, layout.front().rect.height))),
       scale_(LayoutScale::forScreen(formFontOf(layout.front()), screenDpi())) {
-    const ControlSpec& form = layout.front();
-    FontSpec windowFont = formFontOf(form);
+    const LayoutRow& form = layout.front();
+    LayoutFont windowFont = formFontOf(form);
     windowFont.height = scale_.formFontPixels();
     // The window font is the application's too: the message box and anything else without a
     // font of its own show it, and no further face is loaded for them.
@@ -56,7 +56,7 @@ QtForm::QtForm(std::span<const ControlSpec> layout)
         palette.setColor(QPalette::Window, paletteColor(*form.color, palette));
         window_->setPalette(palette);
     }
-    for (const ControlSpec& row : layout.subspan(1))
+    for (const LayoutRow& row : layout.subspan(1))
         createControl(row);
     orderKeyboardStops(layout);
     // A held key is one press on every window of the program, the message box among them.
@@ -68,7 +68,7 @@ QtForm::QtForm(std::span<const ControlSpec> layout)
 
 QtForm::~QtForm() = default;
 
-void QtForm::createControl(const ControlSpec& row) {
+void QtForm::createControl(const LayoutRow& row) {
     switch (row.kind) {
     case ControlKind::Form:
         break;
@@ -99,7 +99,7 @@ void QtForm::createControl(const ControlSpec& row) {
     }
 }
 
-QWidget& QtForm::parentWidgetFor(const ControlSpec& row) const {
+QWidget& QtForm::parentWidgetFor(const LayoutRow& row) const {
     if (row.parent.empty())
         return window_->clientArea();
     return *dynamic_cast<const WidgetHolder&>(get<Control>(row.parent)).widget();
@@ -112,10 +112,10 @@ QWidget* QtForm::widgetOf(std::string_view name) const {
 
 // Tab visits the page shown, then Next, then Back; on a page, its controls by their order. Qt
 // skips hidden and disabled widgets by itself, so every page's controls go into its chain.
-void QtForm::orderKeyboardStops(std::span<const ControlSpec> layout) {
-    const auto always = [](const ControlSpec&) { return true; };
+void QtForm::orderKeyboardStops(std::span<const LayoutRow> layout) {
+    const auto always = [](const LayoutRow&) { return true; };
     std::vector<QWidget*> stops;
-    for (const ControlSpec* row : LayoutTree(layout).keyboardOrder(always, always))
+    for (const LayoutRow* row : LayoutTree(layout).keyboardOrder(always, always))
         stops.push_back(widgetOf(row->name));
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1], stops[i]);

@@ -15,7 +15,7 @@ class MainWindow;
 
 class QtForm final : public Form {
 public:
-    explicit QtForm(std::span<const ControlSpec> layout);
+    explicit QtForm(std::span<const LayoutRow> layout);
     ~QtForm() override;
 
     bool visible() const override;
@@ -33,9 +33,9 @@ public:
     QWidget* widgetOf(std::string_view name) const;
 
 private:
-    QWidget& parentWidgetFor(const ControlSpec& row) const;
-    void createControl(const ControlSpec& row);
-    void orderKeyboardStops(std::span<const ControlSpec> layout);
+    QWidget& parentWidgetFor(const LayoutRow& row) const;
+    void createControl(const LayoutRow& row);
+    void orderKeyboardStops(std::span<const LayoutRow> layout);
 
     std::unique_ptr<MainWindow> window_;
     LayoutScale scale_;

@@ -33,7 +33,7 @@ private:
 };
 } // namespace
 
-QtLabel::QtLabel(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+QtLabel::QtLabel(const LayoutRow& row, QWidget& parent, const LayoutScale& scale)
     : WidgetControl(row, new QLabel(&parent)), label_(static_cast<QLabel*>(widget())) {
     applyLayoutRow(*label_, row, scale);
     applyLabelColors(*label_, row);

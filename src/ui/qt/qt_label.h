@@ -11,7 +11,7 @@ class LayoutScale;
 
 class QtLabel final : public WidgetControl<Label> {
 public:
-    QtLabel(const ControlSpec& row, QWidget& parent, const LayoutScale& scale);
+    QtLabel(const LayoutRow& row, QWidget& parent, const LayoutScale& scale);
     std::string caption() const override { return caption_; }
     void setCaption(std::string_view caption) override;
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int frameWidth = 2;
 } // namespace
 
-QtPageControl::QtPageControl(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+QtPageControl::QtPageControl(const LayoutRow& row, QWidget& parent, const LayoutScale& scale)
     : WidgetControl(row, new QStackedWidget(&parent)),
       stack_(static_cast<QStackedWidget*>(widget())) {
     applyLayoutRow(*stack_, row, scale);
@@ -42,7 +42,7 @@ QWidget& QtPageControl::addPage(QtTabSheet& sheet, std::string_view name) {
     return *page;
 }
 
-QtTabSheet::QtTabSheet(const ControlSpec& row, QtPageControl& pages, const LayoutScale& scale)
+QtTabSheet::QtTabSheet(const LayoutRow& row, QtPageControl& pages, const LayoutScale& scale)
     : WidgetControl(row, &pages.addPage(*this, row.name)) {
     // The page control places its pages; a page takes only its font from its row.
     if (row.font)

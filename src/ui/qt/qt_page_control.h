@@ -15,7 +15,7 @@ class QtTabSheet;
 
 class QtPageControl final : public WidgetControl<PageControl> {
 public:
-    QtPageControl(const ControlSpec& row, QWidget& parent, const LayoutScale& scale);
+    QtPageControl(const LayoutRow& row, QWidget& parent, const LayoutScale& scale);
     TabSheet& activePage() const override;
     void setActivePage(TabSheet& page) override;
 
@@ -31,7 +31,7 @@ private:
 
 class QtTabSheet final : public WidgetControl<TabSheet> {
 public:
-    QtTabSheet(const ControlSpec& row, QtPageControl& pages, const LayoutScale& scale);
+    QtTabSheet(const LayoutRow& row, QtPageControl& pages, const LayoutScale& scale);
     // Which page shows is the page control's business; the page's own setting stays "visible".
     bool visible() const override { return true; }
     void setVisible(bool /*visible*/) override {}

@@ -6,7 +6,7 @@
 
 namespace ui::qt {
 
-QtSpinEdit::QtSpinEdit(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+QtSpinEdit::QtSpinEdit(const LayoutRow& row, QWidget& parent, const LayoutScale& scale)
     : WidgetControl(row, new AmountSpinBox(row.minValue, row.maxValue, row.increment, &parent)),
       box_(static_cast<AmountSpinBox*>(widget())) {
     applyLayoutRow(*box_, row, scale);

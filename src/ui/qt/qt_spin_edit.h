@@ -10,7 +10,7 @@ class LayoutScale;
 
 class QtSpinEdit final : public WidgetControl<SpinEdit> {
 public:
-    QtSpinEdit(const ControlSpec& row, QWidget& parent, const LayoutScale& scale);
+    QtSpinEdit(const LayoutRow& row, QWidget& parent, const LayoutScale& scale);
     std::string text() const override;
     void setText(std::string_view text) override;
     AmountSpinBox& spinBox() const { return *box_; }

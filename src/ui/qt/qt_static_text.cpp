@@ -8,7 +8,7 @@
 
 namespace ui::qt {
 
-QtStaticText::QtStaticText(const ControlSpec& row, QWidget& parent, const LayoutScale& scale)
+QtStaticText::QtStaticText(const LayoutRow& row, QWidget& parent, const LayoutScale& scale)
     : WidgetControl(row, new QLabel(&parent)) {
     auto* label = static_cast<QLabel*>(widget());
     applyLayoutRow(*label, row, scale);

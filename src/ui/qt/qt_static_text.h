@@ -9,7 +9,7 @@ class LayoutScale;
 
 class QtStaticText final : public WidgetControl<StaticText> {
 public:
-    QtStaticText(const ControlSpec& row, QWidget& parent, const LayoutScale& scale);
+    QtStaticText(const LayoutRow& row, QWidget& parent, const LayoutScale& scale);
     std::string caption() const override { return std::string(layoutRow().text); }
 };
 

@@ -8,7 +8,7 @@
 
 namespace ui::qt {
 
-QtTimer::QtTimer(const ControlSpec& row, QWidget& window)
+QtTimer::QtTimer(const LayoutRow& row, QWidget& window)
     : Timer(row), timer_(std::make_unique<QTimer>()), window_(window) {
     timer_->setInterval(row.interval);
     // A coarse timer may run late by 5 %, which would show at 10 ms: keep to the interval.

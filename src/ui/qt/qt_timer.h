@@ -13,7 +13,7 @@ namespace ui::qt {
 class QtTimer final : public Timer {
 public:
     // Errors are reported in a box over the given window.
-    QtTimer(const ControlSpec& row, QWidget& window);
+    QtTimer(const LayoutRow& row, QWidget& window);
     ~QtTimer() override;
 
     bool enabled() const override;

@@ -4,7 +4,7 @@
 
 namespace ui::qt {
 
-std::unique_ptr<Form> QtToolkit::createForm(std::span<const ControlSpec> layout) {
+std::unique_ptr<Form> QtToolkit::createForm(std::span<const LayoutRow> layout) {
     return std::make_unique<QtForm>(layout);
 }
 

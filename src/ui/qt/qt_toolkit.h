@@ -7,7 +7,7 @@ namespace ui::qt {
 
 class QtToolkit final : public Toolkit {
 public:
-    std::unique_ptr<Form> createForm(std::span<const ControlSpec> layout) override;
+    std::unique_ptr<Form> createForm(std::span<const LayoutRow> layout) override;
 };
 
 } // namespace ui::qt

@@ -17,7 +17,7 @@ public:
 template <class Base> class WidgetControl : public Base, public WidgetHolder {
 public:
     // The widget belongs to its parent widget; the control only refers to it.
-    WidgetControl(const ControlSpec& row, QWidget* widget) : Base(row), widget_(widget) {}
+    WidgetControl(const LayoutRow& row, QWidget* widget) : Base(row), widget_(widget) {}
 
     QWidget* widget() const override { return widget_; }
     // Visible is the control's own setting; whether it is on screen also depends on its parents.

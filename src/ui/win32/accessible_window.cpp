@@ -61,7 +61,7 @@ Element describeWindow(HWND window) {
         element.place = clientOnScreen(window);
         return element;
     }
-    const ControlSpec& row = control->row();
+    const LayoutRow& row = control->row();
     const std::string text = windowText(control->hwnd());
     element.place = control->screenPlace();
     switch (row.kind) {

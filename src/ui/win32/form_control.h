@@ -14,12 +14,12 @@ class Win32Form;
 
 class FormControl {
 public:
-    FormControl(const ControlSpec& row, Win32Form& form) : row_(row), form_(form) {}
+    FormControl(const LayoutRow& row, Win32Form& form) : row_(row), form_(form) {}
     virtual ~FormControl() = default;
     FormControl(const FormControl&) = delete;
     FormControl& operator=(const FormControl&) = delete;
 
-    const ControlSpec& row() const { return row_; }
+    const LayoutRow& row() const { return row_; }
     virtual ui::Control& control() = 0;
 
     // Builds what shows the control, once: the form calls it at start or when the control's page
@@ -44,7 +44,7 @@ protected:
     Win32Form& form() const { return form_; }
 
 private:
-    const ControlSpec& row_;
+    const LayoutRow& row_;
     Win32Form& form_;
 };
 
@@ -52,7 +52,7 @@ private:
 // windows of its own or a text its page draws; the base keeps its visibility and enabling.
 template <class Interface, class Base> class ShownBy : public Interface, public Base {
 public:
-    ShownBy(const ControlSpec& row, Win32Form& form) : Interface(row), Base(row, form) {}
+    ShownBy(const LayoutRow& row, Win32Form& form) : Interface(row), Base(row, form) {}
     ui::Control& control() override { return *this; }
     bool visible() const override { return this->shownFlag(); }
     void setVisible(bool visible) override { this->setShown(visible); }

@@ -79,7 +79,7 @@ FontCache::~FontCache() {
         DeleteObject(entry.font);
 }
 
-HFONT FontCache::get(const FontSpec& row, int pixelHeight) {
+HFONT FontCache::get(const LayoutFont& row, int pixelHeight) {
     for (const Entry& entry : entries_) {
         if (entry.face == row.face && entry.height == pixelHeight && entry.bold == row.bold &&
             entry.italic == row.italic && entry.charset == row.charset)

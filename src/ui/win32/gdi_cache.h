@@ -1,7 +1,7 @@
 // The fonts and brushes the controls share: one per distinct look, freed with the form.
 #pragma once
 
-#include "ui/control_spec.h"
+#include "ui/layout_row.h"
 #include "ui/layout_scale.h"
 
 #include <windows.h>
@@ -39,7 +39,7 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     // The layout's font with a character height of pixelHeight.
-    HFONT get(const FontSpec& row, int pixelHeight);
+    HFONT get(const LayoutFont& row, int pixelHeight);
 
 private:
     struct Entry {

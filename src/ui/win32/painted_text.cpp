@@ -19,7 +19,7 @@ std::vector<PaintedText*>& texts() {
 }
 } // namespace
 
-PaintedText::PaintedText(const ControlSpec& row, Win32Form& form)
+PaintedText::PaintedText(const LayoutRow& row, Win32Form& form)
     : FormControl(row, form), parent_(form.parentWindowOf(row)), text_(widen(row.text)),
       shown_(row.visible), enabled_(row.enabled) {
     texts().push_back(this);
@@ -121,7 +121,7 @@ void PaintedText::invalidate() const {
 
 UINT PaintedText::drawFormat() const {
     // As a static control of the same style draws its text.
-    const ControlSpec& r = row();
+    const LayoutRow& r = row();
     UINT format = DT_LEFT | DT_EXPANDTABS; // one line per line of the text, cut at the edge
     if (r.alignment == Alignment::Center)
         format = DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK;

@@ -12,7 +12,7 @@ namespace ui::win32 {
 
 class PaintedText : public FormControl {
 public:
-    PaintedText(const ControlSpec& row, Win32Form& form);
+    PaintedText(const LayoutRow& row, Win32Form& form);
     ~PaintedText() override;
 
     void build() override;

@@ -4,7 +4,7 @@
 
 namespace ui::win32 {
 
-std::unique_ptr<Form> Win32Toolkit::createForm(std::span<const ControlSpec> layout) {
+std::unique_ptr<Form> Win32Toolkit::createForm(std::span<const LayoutRow> layout) {
     return std::make_unique<Win32Form>(layout);
 }
 

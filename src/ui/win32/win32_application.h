@@ -12,7 +12,7 @@ class Win32Form;
 
 class Win32Toolkit final : public Toolkit {
 public:
-    std::unique_ptr<Form> createForm(std::span<const ControlSpec> layout) override;
+    std::unique_ptr<Form> createForm(std::span<const LayoutRow> layout) override;
 };
 
 class Win32Application final : public Application {

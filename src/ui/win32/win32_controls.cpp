@@ -17,7 +17,7 @@ namespace ui::win32 {
 namespace {
 constexpr int spinArrowsWidth = 16; // at 96 dpi
 
-DWORD initialState(const ControlSpec& row) {
+DWORD initialState(const LayoutRow& row) {
     return (row.visible ? WS_VISIBLE : 0U) | (row.enabled ? 0U : WS_DISABLED);
 }
 
@@ -35,7 +35,7 @@ LRESULT CALLBACK answerScreenReaders(HWND window, UINT message, WPARAM wParam, L
 // --- Button
 
 void Win32Button::build() {
-    const ControlSpec& row = this->row();
+    const LayoutRow& row = this->row();
     HWND button = createWindow(0, L"Button", row.text,
                                BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP | initialState(row));
     subclassWindow(button, answerScreenReaders);
@@ -90,7 +90,7 @@ std::string Win32StaticText::caption() const {
 // --- Edit
 
 void Win32Edit::build() {
-    const ControlSpec& row = this->row();
+    const LayoutRow& row = this->row();
     HWND edit = createWindow(WS_EX_CLIENTEDGE, L"Edit", row.text,
                              ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row));
     if (row.maxLength > 0)
@@ -122,7 +122,7 @@ void Win32Edit::setText(std::string_view text) {
 // --- Spin box
 
 void Win32SpinEdit::build() {
-    const ControlSpec& row = this->row();
+    const LayoutRow& row = this->row();
     const auto [editPlace, arrowsPlace] = places(form().scale(), POINT{});
     HWND edit = createWindow(WS_EX_CLIENTEDGE, L"Edit", std::to_string(row.value),
                              ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP | initialState(row), editPlace);
@@ -168,7 +168,7 @@ void Win32SpinEdit::place(const LayoutScale& scale, POINT offset) {
 }
 
 void Win32SpinEdit::step(bool up) {
-    const ControlSpec& r = row();
+    const LayoutRow& r = row();
     setText(std::to_string(steppedSpinValue(text(), r.minValue, r.maxValue, r.increment, up)));
 }
 

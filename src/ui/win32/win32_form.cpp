@@ -37,11 +37,11 @@ int dpiOf(HWND window) {
 }
 } // namespace
 
-Win32Form::Win32Form(std::span<const ControlSpec> layout)
+Win32Form::Win32Form(std::span<const LayoutRow> layout)
     : Form(layout.front()), layout_(layout), tree_(layout) {
     registerClass(formClass, CS_HREDRAW | CS_VREDRAW,
                   LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
-    const ControlSpec& row = layout.front();
+    const LayoutRow& row = layout.front();
     const std::wstring caption = widen(row.text);
     // Made where it first shows, centred on the whole desktop (all monitors together): one move
     // less on the way to the first frame.
@@ -91,14 +91,14 @@ void Win32Form::show() {
 void Win32Form::createControls() {
     // The dialog keyboard walks siblings in z-order, and a new child window goes to the bottom of
     // its siblings: made in the tree's creation order, the controls need no reordering.
-    for (const ControlSpec* ordered : tree_.creationOrder()) {
+    for (const LayoutRow* ordered : tree_.creationOrder()) {
         auto* control = dynamic_cast<FormControl*>(createControl(*ordered));
         if (control != nullptr && !waitsForItsPage(*ordered))
             control->build();
     }
 }
 
-Component* Win32Form::createControl(const ControlSpec& row) {
+Component* Win32Form::createControl(const LayoutRow& row) {
     switch (row.kind) {
     case ControlKind::Form:
         break;
@@ -128,7 +128,7 @@ Component* Win32Form::createControl(const ControlSpec& row) {
 
 // --- Pages that have not shown yet
 
-bool Win32Form::waitsForItsPage(const ControlSpec& row) const {
+bool Win32Form::waitsForItsPage(const LayoutRow& row) const {
     // Only the first page of a page control shows at start; the other pages' controls are built
     // (their windows made, their fonts looked up) when their page first shows: most of the
     // form's windows, and so most of the time to the first frame. A page that holds containers
@@ -136,23 +136,23 @@ bool Win32Form::waitsForItsPage(const ControlSpec& row) const {
     const bool leaf = row.kind == ControlKind::Button || row.kind == ControlKind::Label ||
                       row.kind == ControlKind::StaticText || row.kind == ControlKind::Edit ||
                       row.kind == ControlKind::SpinEdit;
-    const ControlSpec* page = tree_.pageOf(row);
+    const LayoutRow* page = tree_.pageOf(row);
     if (!leaf || page == nullptr)
         return false;
     const auto firstPage =
-        std::find_if(layout_.begin() + 1, layout_.end(), [&](const ControlSpec& r) {
+        std::find_if(layout_.begin() + 1, layout_.end(), [&](const LayoutRow& r) {
             return r.kind == ControlKind::TabSheet && r.parent == page->parent;
         });
     if (&*firstPage == page)
         return false;
-    return std::none_of(layout_.begin() + 1, layout_.end(), [&](const ControlSpec& r) {
+    return std::none_of(layout_.begin() + 1, layout_.end(), [&](const LayoutRow& r) {
         return r.parent == page->name &&
                (r.kind == ControlKind::PageControl || r.kind == ControlKind::TabSheet);
     });
 }
 
-void Win32Form::buildControlsOn(const ControlSpec& page) {
-    for (const ControlSpec* row : tree_.creationOrder()) {
+void Win32Form::buildControlsOn(const LayoutRow& page) {
+    for (const LayoutRow* row : tree_.creationOrder()) {
         if (tree_.pageOf(*row) != &page)
             continue;
         auto* control = dynamic_cast<FormControl*>(find(row->name));
@@ -163,19 +163,19 @@ void Win32Form::buildControlsOn(const ControlSpec& page) {
     }
 }
 
-void Win32Form::buildControlsOf(const ControlSpec& row) {
-    if (const ControlSpec* page = tree_.pageOf(row))
+void Win32Form::buildControlsOf(const LayoutRow& row) {
+    if (const LayoutRow* page = tree_.pageOf(row))
         buildControlsOn(*page);
 }
 
-HWND Win32Form::parentWindowOf(const ControlSpec& row) const {
+HWND Win32Form::parentWindowOf(const LayoutRow& row) const {
     if (row.parent.empty())
         return window_;
     auto* parent = dynamic_cast<NativeControl*>(find(row.parent));
     return parent != nullptr ? parent->hwnd() : window_;
 }
 
-int Win32Form::controlId(const ControlSpec& row) const {
+int Win32Form::controlId(const LayoutRow& row) const {
     return firstControlId + static_cast<int>(&row - layout_.data());
 }
 
@@ -206,19 +206,19 @@ std::vector<FormControl*> Win32Form::controlsIn(HWND window) const {
     return found;
 }
 
-FontSpec Win32Form::fontOf(const ControlSpec& row) const {
+LayoutFont Win32Form::fontOf(const LayoutRow& row) const {
     return tree_.fontOf(row);
 }
 
-COLORREF Win32Form::backgroundOf(const ControlSpec& row) const {
+COLORREF Win32Form::backgroundOf(const LayoutRow& row) const {
     return nativeColor(tree_.backgroundOf(row));
 }
 
 // --- The layout scale rule
 
-int Win32Form::fontPixels(const ControlSpec& row) const {
+int Win32Form::fontPixels(const LayoutRow& row) const {
     // The form font follows the dpi; fonts of the controls' own follow the measured "0".
-    const FontSpec font = fontOf(row);
+    const LayoutFont font = fontOf(row);
     if (!row.font && font == fontOf(layout_.front()))
         return scaledFontHeight(font.height, scale_.dpi);
     return scale_.value(font.height);
@@ -231,7 +231,7 @@ void Win32Form::applyDpi(int dpi) {
     // another dpi, the height of "0" in the scaled form font decides.
     scale_ = LayoutScale{dpi, designTextHeight};
     if (dpi != designDpi) {
-        const FontSpec formFont = fontOf(layout_.front());
+        const LayoutFont formFont = fontOf(layout_.front());
         scale_.textHeight =
             measureTextHeight(fonts_->get(formFont, scaledFontHeight(formFont.height, dpi)));
     }

@@ -24,7 +24,7 @@ class Win32Timer;
 
 class Win32Form final : public ui::Form, public ContainerWindow {
 public:
-    explicit Win32Form(std::span<const ControlSpec> layout);
+    explicit Win32Form(std::span<const LayoutRow> layout);
     ~Win32Form() override;
 
     bool visible() const override;
@@ -57,24 +57,24 @@ public:
     void applyDpi(int dpi);
 
     // --- what the controls ask of their form
-    HWND parentWindowOf(const ControlSpec& row) const;
-    int controlId(const ControlSpec& row) const;
-    FontSpec fontOf(const ControlSpec& row) const;
-    COLORREF backgroundOf(const ControlSpec& row) const;
+    HWND parentWindowOf(const LayoutRow& row) const;
+    int controlId(const LayoutRow& row) const;
+    LayoutFont fontOf(const LayoutRow& row) const;
+    COLORREF backgroundOf(const LayoutRow& row) const;
     HBRUSH brush(COLORREF color) { return brushes_.get(color); }
     // The focused control became hidden or disabled: the focus passes on, as in a dialog.
     void passFocusOn();
     // Builds the controls on a page that has not shown yet (on the page that holds the control,
     // for the second).
-    void buildControlsOn(const ControlSpec& page);
-    void buildControlsOf(const ControlSpec& row);
-    void childVisibilityChanged(const ControlSpec& row);
+    void buildControlsOn(const LayoutRow& page);
+    void buildControlsOf(const LayoutRow& row);
+    void childVisibilityChanged(const LayoutRow& row);
 
 private:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void createControls();
-    Component* createControl(const ControlSpec& row);
-    bool waitsForItsPage(const ControlSpec& row) const;
+    Component* createControl(const LayoutRow& row);
+    bool waitsForItsPage(const LayoutRow& row) const;
     void applyFonts();
     void placeControls();
     void updateScrollBars();
@@ -83,13 +83,13 @@ private:
     // focus shows.
     void bringIntoView(HWND focus);
     SIZE contentExtent() const;
-    int fontPixels(const ControlSpec& row) const;
+    int fontPixels(const LayoutRow& row) const;
     bool shownInForm(HWND window) const;
     void pressAccelerator(wchar_t letter);
     void modalBox(std::string_view text, UINT flags);
     void onActivate(bool active);
 
-    std::span<const ControlSpec> layout_;
+    std::span<const LayoutRow> layout_;
     LayoutTree tree_;
     HWND window_ = nullptr;
     LayoutScale scale_;

@@ -28,16 +28,16 @@ bool Win32Form::shownInForm(HWND window) const {
 }
 
 std::vector<Control*> Win32Form::keyboardOrder() const {
-    const auto pageShown = [this](const ControlSpec& page) {
+    const auto pageShown = [this](const LayoutRow& page) {
         return get<PageControl>(page.parent).activePage().name() == page.name;
     };
-    const auto reachable = [this](const ControlSpec& row) {
+    const auto reachable = [this](const LayoutRow& row) {
         const NativeControl* control = native(row.name);
         return control != nullptr && shownInForm(control->hwnd()) &&
                IsWindowEnabled(control->hwnd());
     };
     std::vector<Control*> order;
-    for (const ControlSpec* row : tree_.keyboardOrder(pageShown, reachable))
+    for (const LayoutRow* row : tree_.keyboardOrder(pageShown, reachable))
         order.push_back(&native(row->name)->control());
     return order;
 }

@@ -141,7 +141,7 @@ void Win32Form::bringIntoView(HWND focus) {
     placeControls();
 }
 
-void Win32Form::childVisibilityChanged(const ControlSpec& row) {
+void Win32Form::childVisibilityChanged(const LayoutRow& row) {
     if (row.parent.empty())
         updateScrollBars(); // Back and Next reach lower than the page area
 }

@@ -22,7 +22,7 @@ void registerClasses() {
 
 // --- Page
 
-Win32TabSheet::Win32TabSheet(const ControlSpec& row, Win32Form& form, Win32PageControl& owner)
+Win32TabSheet::Win32TabSheet(const LayoutRow& row, Win32Form& form, Win32PageControl& owner)
     : ShownBy(row, form), owner_(owner) {
     registerClasses();
     // WS_EX_CONTROLPARENT: the dialog keyboard walks into the page's controls.
@@ -45,7 +45,7 @@ void Win32TabSheet::place(const LayoutScale& scale, POINT /*offset*/) {
 
 // --- Page area
 
-Win32PageControl::Win32PageControl(const ControlSpec& row, Win32Form& form) : ShownBy(row, form) {
+Win32PageControl::Win32PageControl(const LayoutRow& row, Win32Form& form) : ShownBy(row, form) {
     registerClasses();
     const RECT place = layoutPlace(form.scale(), POINT{});
     HWND area = createContainer(WS_EX_CONTROLPARENT | WS_EX_NOPARENTNOTIFY, pageAreaClass, L"",

@@ -13,7 +13,7 @@ class Win32PageControl;
 
 class Win32TabSheet final : public Native<ui::TabSheet>, public ContainerWindow {
 public:
-    Win32TabSheet(const ControlSpec& row, Win32Form& form, Win32PageControl& owner);
+    Win32TabSheet(const LayoutRow& row, Win32Form& form, Win32PageControl& owner);
     ~Win32TabSheet() override;
     void place(const LayoutScale& scale, POINT offset) override;
 
@@ -23,7 +23,7 @@ private:
 
 class Win32PageControl final : public Native<ui::PageControl>, public ContainerWindow {
 public:
-    Win32PageControl(const ControlSpec& row, Win32Form& form);
+    Win32PageControl(const LayoutRow& row, Win32Form& form);
     ~Win32PageControl() override;
 
     TabSheet& activePage() const override;

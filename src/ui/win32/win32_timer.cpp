@@ -13,7 +13,7 @@ void setStartTimerFunction(StartTimerFunction start) {
     startTimer = start != nullptr ? start : SetTimer;
 }
 
-Win32Timer::Win32Timer(const ControlSpec& row, Win32Form& form)
+Win32Timer::Win32Timer(const LayoutRow& row, Win32Form& form)
     : Timer(row), form_(form), owner_(form.window()),
       id_(static_cast<UINT_PTR>(form.controlId(row))) {
     if (row.enabled)

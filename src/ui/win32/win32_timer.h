@@ -16,7 +16,7 @@ void setStartTimerFunction(StartTimerFunction start); // nullptr: the system's S
 
 class Win32Timer final : public ui::Timer {
 public:
-    Win32Timer(const ControlSpec& row, Win32Form& form);
+    Win32Timer(const LayoutRow& row, Win32Form& form);
     ~Win32Timer() override;
 
     bool enabled() const override { return enabled_; }

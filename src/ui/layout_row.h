@@ -49,14 +49,14 @@ inline constexpr Color Red = Color::rgb(255, 0, 0);
 // The character set a font asks for (Windows' DEFAULT_CHARSET, ANSI_CHARSET, EASTEUROPE_CHARSET).
 enum class Charset : std::uint8_t { Default, Ansi, EastEurope };
 
-struct FontSpec {
+struct LayoutFont {
     std::string_view face;
     int height = 11; // character height in pixels at 96 dpi
     bool bold = false;
     bool italic = false;
     Color color = colors::WindowText;
     Charset charset = Charset::Default;
-    friend constexpr bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend constexpr bool operator==(const LayoutFont&, const LayoutFont&) = default;
 };
 
 struct Rect {
@@ -69,15 +69,15 @@ struct Rect {
 
 enum class Alignment : std::uint8_t { Left, Center };
 
-struct ControlSpec {
+struct LayoutRow {
     ControlKind kind = ControlKind::Label;
     std::string_view name;
     // Name of the parent control; empty for the form's own children. The form row itself has none.
     std::string_view parent;
     Rect rect;
-    std::optional<FontSpec> font; // none: the parent's font
-    std::optional<Color> color;   // background; none: the parent's
-    std::string_view text;        // caption or initial text, UTF-8
+    std::optional<LayoutFont> font; // none: the parent's font
+    std::optional<Color> color;     // background; none: the parent's
+    std::string_view text;          // caption or initial text, UTF-8
     bool enabled = true;
     bool visible = true;
     int tabOrder = -1; // -1: takes no part in the keyboard order
