@@ -431,6 +431,31 @@ TYPED_TEST_P(Behaviour, TheWheelScrollsThePageOverAnAmountWithoutTheFocus) {
     EXPECT_TRUE(shown == "500000" || shown == "400000") << shown;
 }
 
+TYPED_TEST_P(Behaviour, BackInASmallWindowShowsTheFocusedField) {
+    Driver& d = *this->driver;
+    // Far lower than the pages: the draw page scrolls down to its Draw button, and the winners
+    // page must come back scrolled to its first name, which has the focus.
+    d.resizeWindow(645, 220);
+    this->toDrawPage();
+    if (!d.verticalScroll())
+        GTEST_SKIP() << "this front end draws no window that scrolls";
+    ASSERT_EQ(d.focused(), "Button3");
+    EXPECT_GT(*d.verticalScroll(), 0) << "the focused Draw button is scrolled into view";
+    for (int press = 0; press < 6; ++press)
+        d.press(Key::Space);
+    ASSERT_TRUE(d.shown("Button1"));
+    d.pressAlt('n');
+    ASSERT_EQ(d.shownPage(), "vyherci");
+    ASSERT_EQ(d.focused(), "Edit1");
+    // The first name's top edge: the page area's 8 and the field's 56 pixels from the page's,
+    // and the page area's frame of a few pixels between them. Left where the draw page was, the
+    // window would stay scrolled by well over 100 pixels.
+    constexpr int firstNameTop = 8 + 56;
+    constexpr int pageAreaFrame = 8;
+    EXPECT_LE(d.verticalScroll().value_or(0), firstNameTop + pageAreaFrame)
+        << "the focused first name is out of sight, above the window";
+}
+
 TYPED_TEST_P(Behaviour, AcceleratorsWorkOnlyOnShownEnabledButtons) {
     Driver& d = *this->driver;
     d.pressAlt('n'); // Back is disabled on the intro
@@ -542,7 +567,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     EntriesTypedByTheOperatorAreWhatTheAudienceSees, EditsStopAtTheirLengthLimits,
     SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn,
     SpinArrowsStepByTheirIncrementWithinTheRange, TheWheelScrollsThePageOverAnAmountWithoutTheFocus,
-    AcceleratorsWorkOnlyOnShownEnabledButtons, TheWholeDemonstrationRunsFromTheKeyboard,
-    AScreenReaderNamesEveryFieldAndButton, AFailedTickerStartIsReportedAndChangesNothing);
+    BackInASmallWindowShowsTheFocusedField, AcceleratorsWorkOnlyOnShownEnabledButtons,
+    TheWholeDemonstrationRunsFromTheKeyboard, AScreenReaderNamesEveryFieldAndButton,
+    AFailedTickerStartIsReportedAndChangesNothing);
 
 } // namespace behaviour
