@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a Qt test program on a virtual X display with a window manager (openbox), so that its
-# windows are framed, titled and placed as on a desktop.
+# Runs a Qt test program on a virtual X display as on a desktop: openbox frames, titles and
+# places its windows, and the X server's key auto-repeat is on, so that keys held through xdotool
+# repeat as a keyboard's do.
 # Usage: run_on_desktop.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
 # shellcheck source=/dev/null
@@ -13,4 +14,5 @@ cleanup() {
 trap cleanup EXIT
 start_virtual_display "$scratch"
 start_window_manager "$scratch"
+repeat_held_keys
 QT_QPA_PLATFORM=xcb "$@"
