@@ -26,9 +26,6 @@ TEST(FuzzOnTheRealKeyboard, RandomEventsWithRealHoldsAgreeWithTheModel) {
 
 } // namespace
 
-// Under Wine, on this host, the table of holds has not run to its end yet: once it hung in the
-// accessibility reader's COM marshalling (LresultFromObject waiting for Wine's RPC server thread),
-// once the process ended quietly in the middle. Run by hand until that is understood.
 // The behaviour suite, whose winner lines the held keys' suite reads, runs elsewhere.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Behaviour);
 INSTANTIATE_TYPED_TEST_SUITE_P(RealKeyboard, HeldKeys, RealKeyboardWin32DriverFactory);
