@@ -1,6 +1,7 @@
 // Labels and static texts without windows of their own: the window they sit on (their page)
-// draws them in its own paint, as the VCL draws a TLabel. Under Wine every child window costs
-// milliseconds to create, show and paint, and the texts were most of the first page's windows.
+// draws them in its own paint. A text then costs no window to make, show and paint at start, and
+// the page paints each pixel once, so the racing number does not flicker. A screen reader still
+// finds every text: the page lists them as accessible children.
 #pragma once
 
 #include "ui/win32/form_control.h"
