@@ -2,11 +2,13 @@
 """Runs a program and its floor alternately and prints medians and ratios.
 
     run_program_bench.py --label Qt --program CMD... --floor CMD... [--runs N] [--race-seconds S]
+                         [--racing-only]
 
 Each command is given as one string and is run as:  CMD startup|race LAUNCH_NS [SECONDS]
 where LAUNCH_NS is CLOCK_MONOTONIC just before the start. The programs print "key value" lines.
 Runs alternate program, floor, floor, program, ... so that a noisy machine hits both alike.
-Prints one Markdown row per figure to standard output.
+Prints one Markdown row per figure to standard output; with --racing-only, only the processor
+time of racing (for comparing one program with itself, as with a screen reader listening).
 """
 
 import argparse
@@ -60,25 +62,23 @@ def main():
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--race-runs", type=int, default=3)
     parser.add_argument("--race-seconds", type=int, default=10)
+    parser.add_argument("--racing-only", action="store_true")
     args = parser.parse_args()
     commands = {"program": args.program, "floor": args.floor}
 
-    startup = collect(commands, "startup", args.runs, args.race_seconds)
+    startup = None if args.racing_only else collect(commands, "startup", args.runs,
+                                                    args.race_seconds)
     race = collect(commands, "race", args.race_runs, args.race_seconds)
-
-    rows = [
+    racing = (f"processor time, {args.race_seconds} s racing", "s", race, "race_cpu_s", 1.25,
+              args.race_runs)
+    if args.racing_only:
+        print_rows(args.label, [racing])
+        return 0
+    print_rows(args.label, [
         ("first paint", "ms", startup, "first_paint_ms", 1.25, args.runs),
         ("peak memory (whole demonstration)", "KiB", race, "peak_kib", 1.15, args.race_runs),
-        (f"processor time, {args.race_seconds} s racing", "s", race, "race_cpu_s", 1.25,
-         args.race_runs),
-    ]
-    for title, unit, results, key, budget, runs in rows:
-        program = median(results["program"], key)
-        floor = median(results["floor"], key)
-        ratio = program / floor if floor else float("nan")
-        verdict = "within" if ratio <= budget else "OVER"
-        print(f"| {args.label} | {title} | {program:.1f} {unit} | {floor:.1f} {unit} | "
-              f"{ratio:.2f}x | {budget:.2f}x {verdict} | {runs} |")
+        racing,
+    ])
     for key, title in (("interval_median_ms", "repaint interval, median"),
                        ("interval_worst_ms", "repaint interval, worst")):
         program = median(race["program"], key)
@@ -86,6 +86,16 @@ def main():
         print(f"| {args.label} | {title} | {program:.1f} ms | {floor:.1f} ms | "
               f"{program / floor:.2f}x | - | {args.race_runs} |")
     return 0
+
+
+def print_rows(label, rows):
+    for title, unit, results, key, budget, runs in rows:
+        program = median(results["program"], key)
+        floor = median(results["floor"], key)
+        ratio = program / floor if floor else float("nan")
+        verdict = "within" if ratio <= budget else "OVER"
+        print(f"| {label} | {title} | {program:.1f} {unit} | {floor:.1f} {unit} | "
+              f"{ratio:.2f}x | {budget:.2f}x {verdict} | {runs} |")
 
 
 if __name__ == "__main__":
