@@ -2,6 +2,7 @@
 // against the stored layout: every control of the page is a child of the page, with the role
 // of its kind, its name, its value, whether it shows, and its place. And what a listening
 // screen reader is told while the number races and the winners appear.
+#include "behaviour/announcement_steps.h"
 #include "qt_driver.h"
 
 #include "forms/f_kalmiseno_layout.h"
@@ -159,16 +160,7 @@ TEST(AccessibleTree, AScreenReaderHearsTheWinnersNotTheRacingNumber) {
         GTEST_SKIP() << "this platform has no accessibility to tell (offscreen); on a display "
                         "the test runs";
     }
-    struct Step {
-        const char* what;
-        int ticks;
-        int nameChanges;
-        int shows;
-    };
-    const std::vector<Step> steps{{"racing", 50, 0, 0},   {"stop 1", 0, 1, 0},
-                                  {"racing 2", 50, 1, 0}, {"stop 2", 0, 2, 0},
-                                  {"racing 3", 50, 2, 0}, {"stop 3", 0, 3, 1}};
-    for (const Step& step : steps) {
+    for (const AnnouncementStep& step : announcementSteps) {
         d.click("Button3");
         for (int tick = 0; tick < step.ticks; ++tick)
             d.tick();

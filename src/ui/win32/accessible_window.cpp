@@ -93,6 +93,14 @@ Element describeWindow(HWND window) {
     return element;
 }
 
+HRESULT giveInteger(LONG value, VARIANT* out) {
+    if (out == nullptr)
+        return E_POINTER;
+    out->vt = VT_I4;
+    out->lVal = value;
+    return S_OK;
+}
+
 HRESULT giveString(const std::wstring& text, BSTR* out) {
     if (out == nullptr)
         return E_POINTER;
@@ -196,19 +204,11 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         const std::optional<Element> e = element(child);
-        if (!e)
-            return E_INVALIDARG;
-        role->vt = VT_I4;
-        role->lVal = e->role;
-        return S_OK;
+        return e ? giveInteger(e->role, role) : E_INVALIDARG;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         const std::optional<Element> e = element(child);
-        if (!e)
-            return E_INVALIDARG;
-        state->vt = VT_I4;
-        state->lVal = e->state;
-        return S_OK;
+        return e ? giveInteger(e->state, state) : E_INVALIDARG;
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                           VARIANT child) override {
