@@ -3,9 +3,12 @@
 #include "behaviour/key_hold_command.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -21,6 +24,17 @@ RealKeyboard::~RealKeyboard() {
 }
 
 void RealKeyboard::hold(Key key, int repeats) {
+    // The X server sends the keys to the window that has its input focus, which the window
+    // manager hands over a moment after a window opens. A key that still reaches the program's
+    // window while the message box holds it is dropped, the end of the hold included: so the
+    // hold starts once the window the keys are for has the focus.
+    const auto keysReachTheirWindow = [] {
+        const QWindow* focused = QGuiApplication::focusWindow();
+        const QWidget* modal = QApplication::activeModalWidget();
+        return focused != nullptr && (modal == nullptr || focused == modal->windowHandle());
+    };
+    ASSERT_TRUE(QTest::qWaitFor(keysReachTheirWindow, 30'000))
+        << "no window of the program got the keyboard's focus";
     QStringList arguments;
     for (const std::string& argument : keyhold::arguments(key, repeats, holds_++))
         arguments << QString::fromStdString(argument);
