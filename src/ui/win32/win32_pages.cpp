@@ -91,7 +91,7 @@ void Win32PageControl::addPage(Win32TabSheet& page) {
 RECT Win32PageControl::pageArea(const LayoutScale& scale) const {
     RECT client{};
     GetClientRect(hwnd(), &client);
-    const int inset = scale.value(pageInset);
+    const int inset = scale.length(pageInset);
     return RECT{inset, inset, client.right - inset, client.bottom - inset};
 }
 
