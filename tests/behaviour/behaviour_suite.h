@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -483,6 +484,51 @@ TYPED_TEST_P(Behaviour, AcceleratorsWorkOnlyOnShownEnabledButtons) {
     EXPECT_EQ(d.shownPage(), "vyherci");
 }
 
+// A letter typed without Alt presses no button, though it is a button's underlined letter: on
+// every page and whoever has the focus, a stray key neither turns the page nor runs the draw on.
+TYPED_TEST_P(Behaviour, AStrayLetterPressesNoButton) {
+    const auto focusOn = [this](const char* control) {
+        for (int tab = 0; tab < 20 && this->driver->focused() != control; ++tab)
+            this->driver->press(Key::Tab);
+    };
+    struct Case {
+        const char* where;
+        std::function<void()> reach;
+        const char* focus; // who has the focus when the letters come
+        const char* letters;
+    };
+    const std::vector<Case> cases{
+        {"intro", [] {}, "", "aAnN"},
+        {"intro, Next focused", [&] { focusOn("Button2"); }, "Button2", "aAnN"},
+        {"winners page, Back focused",
+         [&] {
+             this->toWinnersPage();
+             focusOn("Button1");
+         },
+         "Button1", "nNaA"},
+        {"draw page, Draw focused", [this] { this->toDrawPage(); }, "Button3", "lLsSaAnN"},
+        {"finished draw",
+         [this] {
+             this->toDrawPage();
+             this->fullDraw();
+         },
+         "", "nNaAlL"},
+    };
+    for (const Case& c : cases) {
+        this->driver.reset(); // one window at a time, as the program has
+        this->driver = TypeParam::create();
+        Driver& d = *this->driver;
+        c.reach();
+        ASSERT_EQ(d.focused(), c.focus) << c.where;
+        const NavigationState navigation = this->navigation();
+        const DrawState draw = this->drawState();
+        d.type(c.letters);
+        this->expectNavigation(navigation, c.where);
+        this->expectDraw(draw, c.where);
+        EXPECT_EQ(d.focused(), c.focus) << c.where;
+    }
+}
+
 TYPED_TEST_P(Behaviour, TheWholeDemonstrationRunsFromTheKeyboard) {
     Driver& d = *this->driver;
     d.press(Key::Tab);
@@ -568,7 +614,7 @@ REGISTER_TYPED_TEST_SUITE_P(
     SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn,
     SpinArrowsStepByTheirIncrementWithinTheRange, TheWheelScrollsThePageOverAnAmountWithoutTheFocus,
     BackInASmallWindowShowsTheFocusedField, AcceleratorsWorkOnlyOnShownEnabledButtons,
-    TheWholeDemonstrationRunsFromTheKeyboard, AScreenReaderNamesEveryFieldAndButton,
-    AFailedTickerStartIsReportedAndChangesNothing);
+    AStrayLetterPressesNoButton, TheWholeDemonstrationRunsFromTheKeyboard,
+    AScreenReaderNamesEveryFieldAndButton, AFailedTickerStartIsReportedAndChangesNothing);
 
 } // namespace behaviour
