@@ -109,6 +109,21 @@ TYPED_TEST_P(Behaviour, OpensOnTheIntroWithOnlyNextUsable) {
     EXPECT_TRUE(d.shown("Label10"));
 }
 
+// Fixed texts show as written: the runs of spaces that set the heading over its three columns,
+// and the Slovak letters with their diacritics.
+TYPED_TEST_P(Behaviour, FixedTextsShowTheirSpacesAndDiacritics) {
+    Driver& d = *this->driver;
+    this->toWinnersPage();
+    EXPECT_EQ(d.text("Label1"), "Meno výhercu" + std::string(26, ' ') + "Bydlisko" +
+                                    std::string(23, ' ') + "Výherná čiastka");
+    d.click("Button2");
+    EXPECT_EQ(d.text("Label4"), "Meno 1 výhercu : ");
+    EXPECT_EQ(d.text("Label5"), "Meno 2 výhercu :");
+    EXPECT_EQ(d.text("Label7"), "Meno 3 výhercu :");
+    this->fullDraw();
+    EXPECT_EQ(d.text("Label9"), "Šťastným výhercom gratulujeme !!!");
+}
+
 // Every navigation state a user can reach, in the order a demonstration reaches them.
 TYPED_TEST_P(Behaviour, NextAndBackMoveOnePageAtATime) {
     Driver& d = *this->driver;
@@ -260,7 +275,8 @@ TYPED_TEST_P(Behaviour, BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumber
 TYPED_TEST_P(Behaviour, EntriesTypedByTheOperatorAreWhatTheAudienceSees) {
     Driver& d = *this->driver;
     this->toWinnersPage();
-    // Name, town and amount typed over the selected defaults, row by row with Tab.
+    // Name, town and amount typed over the selected defaults, row by row with Tab. Each winner
+    // line gets an "&", which a line shows as typed where a caption would underline a letter.
     d.type("Ľudmila Šťúr"); // 12 letters: the whole name fits
     d.press(Key::Tab);
     d.type("Tom & Jerry"); // 11 characters: the tenth is the last a town takes
@@ -269,7 +285,7 @@ TYPED_TEST_P(Behaviour, EntriesTypedByTheOperatorAreWhatTheAudienceSees) {
     d.press(Key::Tab);
     d.type("王小明 😀 ǅ");
     d.press(Key::Tab);
-    d.type("Köln");
+    d.type("Köln & Co");
     d.press(Key::Tab);
     d.press(Key::Tab);
     d.type("&&R&D");
@@ -281,7 +297,7 @@ TYPED_TEST_P(Behaviour, EntriesTypedByTheOperatorAreWhatTheAudienceSees) {
     d.click("Button2");
     this->fullDraw();
     EXPECT_EQ(this->lines(), (std::array<std::string, 3>{"Ľudmila Šťúr     Tom & Jerr     7654321",
-                                                         "王小明 😀 ǅ     Köln     500000",
+                                                         "王小明 😀 ǅ     Köln & Co     500000",
                                                          "&&R&D     Mesto     250000"}));
 
     // The entries stay as typed across visits and draws.
@@ -606,10 +622,10 @@ TYPED_TEST_P(Behaviour, AFailedTickerStartIsReportedAndChangesNothing) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(
-    Behaviour, OpensOnTheIntroWithOnlyNextUsable, NextAndBackMoveOnePageAtATime,
-    TheMessageOpensOnlyOnceTheDrawPageShows, TheMessageBoxClosesWithEnterEscapeSpaceOrOk,
-    SixPressesRevealTheThreeWinnersInOrder, TheNumberRacesOnlyWhileTheTickerRuns,
-    BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumbers,
+    Behaviour, OpensOnTheIntroWithOnlyNextUsable, FixedTextsShowTheirSpacesAndDiacritics,
+    NextAndBackMoveOnePageAtATime, TheMessageOpensOnlyOnceTheDrawPageShows,
+    TheMessageBoxClosesWithEnterEscapeSpaceOrOk, SixPressesRevealTheThreeWinnersInOrder,
+    TheNumberRacesOnlyWhileTheTickerRuns, BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumbers,
     EntriesTypedByTheOperatorAreWhatTheAudienceSees, EditsStopAtTheirLengthLimits,
     SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn,
     SpinArrowsStepByTheirIncrementWithinTheRange, TheWheelScrollsThePageOverAnAmountWithoutTheFocus,
