@@ -3,6 +3,8 @@
 // height, every position, size and font height inside the window is scaled by that height / 13.
 #pragma once
 
+#include "ui/layout_row.h"
+
 namespace ui {
 
 inline constexpr int designDpi = 96;
@@ -27,5 +29,27 @@ constexpr int scaledLayoutValue(int designValue, int textHeight) {
     return textHeight == designTextHeight ? designValue
                                           : mulDiv(designValue, textHeight, designTextHeight);
 }
+
+// The rule applied to one screen: its dpi and the height of "0" in the form font as measured
+// there. Each front end measures that height with its own text engine; the arithmetic is this.
+struct LayoutScale {
+    int dpi = designDpi;
+    int textHeight = designTextHeight;
+
+    // The form font's pixel height: it follows the dpi alone.
+    constexpr int formFontPixels(int designHeight) const {
+        return scaledFontHeight(designHeight, dpi);
+    }
+    // A position or size: it follows the measured "0".
+    constexpr int length(int designValue) const {
+        return scaledLayoutValue(designValue, textHeight);
+    }
+    // A font of a control's own grows with the places around it, so its text keeps its room.
+    constexpr int fontPixels(int designHeight) const { return length(designHeight); }
+    constexpr Rect rect(const Rect& design) const {
+        return {length(design.left), length(design.top), length(design.width),
+                length(design.height)};
+    }
+};
 
 } // namespace ui

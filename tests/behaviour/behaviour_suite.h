@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,21 @@ TYPED_TEST_P(Behaviour, OpensOnTheIntroWithOnlyNextUsable) {
               "No a pre dokonalú nenažratosť si môžete určiť Vašich rodinných príslušníkov, ktorí "
               "budú ďalšími výhercami. Tak skúste \"šťastie\"...");
     EXPECT_TRUE(d.shown("Label10"));
+}
+
+// Fixed texts show as written: the runs of spaces that set the heading over its three columns,
+// and the Slovak letters with their diacritics.
+TYPED_TEST_P(Behaviour, FixedTextsShowTheirSpacesAndDiacritics) {
+    Driver& d = *this->driver;
+    this->toWinnersPage();
+    EXPECT_EQ(d.text("Label1"), "Meno výhercu" + std::string(26, ' ') + "Bydlisko" +
+                                    std::string(23, ' ') + "Výherná čiastka");
+    d.click("Button2");
+    EXPECT_EQ(d.text("Label4"), "Meno 1 výhercu : ");
+    EXPECT_EQ(d.text("Label5"), "Meno 2 výhercu :");
+    EXPECT_EQ(d.text("Label7"), "Meno 3 výhercu :");
+    this->fullDraw();
+    EXPECT_EQ(d.text("Label9"), "Šťastným výhercom gratulujeme !!!");
 }
 
 // Every navigation state a user can reach, in the order a demonstration reaches them.
@@ -259,7 +275,8 @@ TYPED_TEST_P(Behaviour, BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumber
 TYPED_TEST_P(Behaviour, EntriesTypedByTheOperatorAreWhatTheAudienceSees) {
     Driver& d = *this->driver;
     this->toWinnersPage();
-    // Name, town and amount typed over the selected defaults, row by row with Tab.
+    // Name, town and amount typed over the selected defaults, row by row with Tab. Each winner
+    // line gets an "&", which a line shows as typed where a caption would underline a letter.
     d.type("Ľudmila Šťúr"); // 12 letters: the whole name fits
     d.press(Key::Tab);
     d.type("Tom & Jerry"); // 11 characters: the tenth is the last a town takes
@@ -268,7 +285,7 @@ TYPED_TEST_P(Behaviour, EntriesTypedByTheOperatorAreWhatTheAudienceSees) {
     d.press(Key::Tab);
     d.type("王小明 😀 ǅ");
     d.press(Key::Tab);
-    d.type("Köln");
+    d.type("Köln & Co");
     d.press(Key::Tab);
     d.press(Key::Tab);
     d.type("&&R&D");
@@ -280,7 +297,7 @@ TYPED_TEST_P(Behaviour, EntriesTypedByTheOperatorAreWhatTheAudienceSees) {
     d.click("Button2");
     this->fullDraw();
     EXPECT_EQ(this->lines(), (std::array<std::string, 3>{"Ľudmila Šťúr     Tom & Jerr     7654321",
-                                                         "王小明 😀 ǅ     Köln     500000",
+                                                         "王小明 😀 ǅ     Köln & Co     500000",
                                                          "&&R&D     Mesto     250000"}));
 
     // The entries stay as typed across visits and draws.
@@ -483,6 +500,51 @@ TYPED_TEST_P(Behaviour, AcceleratorsWorkOnlyOnShownEnabledButtons) {
     EXPECT_EQ(d.shownPage(), "vyherci");
 }
 
+// A letter typed without Alt presses no button, though it is a button's underlined letter: on
+// every page and whoever has the focus, a stray key neither turns the page nor runs the draw on.
+TYPED_TEST_P(Behaviour, AStrayLetterPressesNoButton) {
+    const auto focusOn = [this](const char* control) {
+        for (int tab = 0; tab < 20 && this->driver->focused() != control; ++tab)
+            this->driver->press(Key::Tab);
+    };
+    struct Case {
+        const char* where;
+        std::function<void()> reach;
+        const char* focus; // who has the focus when the letters come
+        const char* letters;
+    };
+    const std::vector<Case> cases{
+        {"intro", [] {}, "", "aAnN"},
+        {"intro, Next focused", [&] { focusOn("Button2"); }, "Button2", "aAnN"},
+        {"winners page, Back focused",
+         [&] {
+             this->toWinnersPage();
+             focusOn("Button1");
+         },
+         "Button1", "nNaA"},
+        {"draw page, Draw focused", [this] { this->toDrawPage(); }, "Button3", "lLsSaAnN"},
+        {"finished draw",
+         [this] {
+             this->toDrawPage();
+             this->fullDraw();
+         },
+         "", "nNaAlL"},
+    };
+    for (const Case& c : cases) {
+        this->driver.reset(); // one window at a time, as the program has
+        this->driver = TypeParam::create();
+        Driver& d = *this->driver;
+        c.reach();
+        ASSERT_EQ(d.focused(), c.focus) << c.where;
+        const NavigationState navigation = this->navigation();
+        const DrawState draw = this->drawState();
+        d.type(c.letters);
+        this->expectNavigation(navigation, c.where);
+        this->expectDraw(draw, c.where);
+        EXPECT_EQ(d.focused(), c.focus) << c.where;
+    }
+}
+
 TYPED_TEST_P(Behaviour, TheWholeDemonstrationRunsFromTheKeyboard) {
     Driver& d = *this->driver;
     d.press(Key::Tab);
@@ -560,15 +622,15 @@ TYPED_TEST_P(Behaviour, AFailedTickerStartIsReportedAndChangesNothing) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(
-    Behaviour, OpensOnTheIntroWithOnlyNextUsable, NextAndBackMoveOnePageAtATime,
-    TheMessageOpensOnlyOnceTheDrawPageShows, TheMessageBoxClosesWithEnterEscapeSpaceOrOk,
-    SixPressesRevealTheThreeWinnersInOrder, TheNumberRacesOnlyWhileTheTickerRuns,
-    BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumbers,
+    Behaviour, OpensOnTheIntroWithOnlyNextUsable, FixedTextsShowTheirSpacesAndDiacritics,
+    NextAndBackMoveOnePageAtATime, TheMessageOpensOnlyOnceTheDrawPageShows,
+    TheMessageBoxClosesWithEnterEscapeSpaceOrOk, SixPressesRevealTheThreeWinnersInOrder,
+    TheNumberRacesOnlyWhileTheTickerRuns, BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumbers,
     EntriesTypedByTheOperatorAreWhatTheAudienceSees, EditsStopAtTheirLengthLimits,
     SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn,
     SpinArrowsStepByTheirIncrementWithinTheRange, TheWheelScrollsThePageOverAnAmountWithoutTheFocus,
     BackInASmallWindowShowsTheFocusedField, AcceleratorsWorkOnlyOnShownEnabledButtons,
-    TheWholeDemonstrationRunsFromTheKeyboard, AScreenReaderNamesEveryFieldAndButton,
-    AFailedTickerStartIsReportedAndChangesNothing);
+    AStrayLetterPressesNoButton, TheWholeDemonstrationRunsFromTheKeyboard,
+    AScreenReaderNamesEveryFieldAndButton, AFailedTickerStartIsReportedAndChangesNothing);
 
 } // namespace behaviour

@@ -93,7 +93,7 @@ TEST(AccessibleTree, EveryPageReadsAsTheLayoutStoresIt) {
             d.click("Button2");
         QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&d.widget(pages[shown]));
         ASSERT_NE(page, nullptr);
-        const ui::qt::LayoutScale& scale = d.qtForm().scale();
+        const ui::LayoutScale& scale = d.qtForm().scale();
         const QPoint origin = page->rect().topLeft();
         for (const LayoutRow& row : forms::losujLayout().subspan(1)) {
             if (row.parent != pages[shown])
@@ -113,7 +113,7 @@ TEST(AccessibleTree, EveryPageReadsAsTheLayoutStoresIt) {
             EXPECT_EQ(child->state().invisible, !d.shown(row.name)) << where;
             if (!d.shown(row.name))
                 continue; // a hidden widget has no place on the screen
-            const QRect place = scale.rect(row.rect);
+            const QRect place = ui::qt::toQRect(scale.rect(row.rect));
             EXPECT_EQ(child->rect().topLeft() - origin, place.topLeft()) << where;
             if (!row.autoSize) { // a label sized to its text may differ from its stored size
                 EXPECT_EQ(child->rect().size(), place.size()) << where;

@@ -17,8 +17,8 @@ bool placedByLayout(ui::ControlKind kind) {
 }
 
 TEST_F(WindowTest, EveryControlSitsWhereTheLayoutPutsIt) {
-    const ui::qt::LayoutScale& scale = form.scale();
-    ASSERT_EQ(scale.textHeight(), 13) << "the tests run at 96 dpi, where the layout is as stored";
+    ASSERT_EQ(form.scale().textHeight, ui::designTextHeight)
+        << "the tests run at 96 dpi, where the layout is as stored";
     int checked = 0;
     for (const ui::LayoutRow& row : forms::losujLayout()) {
         if (!placedByLayout(row.kind))

@@ -1,4 +1,5 @@
-// The stored layout is data; these checks keep it whole and its texts exact.
+// The stored layout is data; these checks keep it whole. What its texts look like on the screen
+// is read from the window by the behaviour suite.
 #include "forms/f_kalmiseno_layout.h"
 
 #include <gtest/gtest.h>
@@ -30,30 +31,6 @@ TEST(Layout, EveryParentComesBeforeItsChildrenAndNamesAreUnique) {
         }
     }
     EXPECT_EQ(seen.size(), 30U); // the page control, 3 pages, 25 controls and the timer
-}
-
-TEST(Layout, NoPageShowsATab) {
-    for (const char* page : {"Uvod", "vyherci", "losuj"})
-        EXPECT_FALSE(rowNamed(page, ui::ControlKind::TabSheet).tabVisible) << page;
-}
-
-TEST(Layout, TextsKeepTheirSpacesAndDiacritics) {
-    const std::string heading = "Meno výhercu" + std::string(26, ' ') + "Bydlisko" +
-                                std::string(23, ' ') + "Výherná čiastka";
-    EXPECT_EQ(rowNamed("Label1", ui::ControlKind::Label).text, heading);
-    EXPECT_EQ(rowNamed("Label4", ui::ControlKind::Label).text, "Meno 1 výhercu : ");
-    EXPECT_EQ(rowNamed("Label5", ui::ControlKind::Label).text, "Meno 2 výhercu :");
-    EXPECT_EQ(rowNamed("Label7", ui::ControlKind::Label).text, "Meno 3 výhercu :");
-    EXPECT_EQ(rowNamed("Label9", ui::ControlKind::Label).text, "Šťastným výhercom gratulujeme !!!");
-    EXPECT_EQ(rowNamed("losuj", ui::ControlKind::Form).text, "Kalmiseno");
-}
-
-TEST(Layout, OnlyTheWinnerLinesShowAmpersandsAsTyped) {
-    for (const auto& row : forms::losujLayout()) {
-        const bool winnerLine =
-            row.name == "Label3" || row.name == "Label6" || row.name == "Label8";
-        EXPECT_EQ(row.showAccelChar, !winnerLine) << row.name;
-    }
 }
 
 TEST(Layout, TheCreditNamesNoPersonAndNoAddress) {

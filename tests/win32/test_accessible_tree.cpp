@@ -53,7 +53,7 @@ std::vector<const LayoutRow*> rowsIn(std::string_view parent) {
 // The children of a window's object against the layout rows whose parent it is.
 void expectChildren(const Win32Driver& d, const AccessibleNode& node, std::string_view parent,
                     const RECT& origin) {
-    const ui::win32::LayoutScale& scale = d.window().scale();
+    const ui::LayoutScale& scale = d.window().scale();
     const std::vector<const LayoutRow*> rows = rowsIn(parent);
     ASSERT_EQ(node.children.size(), rows.size()) << parent;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -75,11 +75,11 @@ void expectChildren(const Win32Driver& d, const AccessibleNode& node, std::strin
         if (row.kind == ControlKind::TabSheet)
             continue; // pages fill the page area, wherever the layout leaves them
         EXPECT_EQ(child.invisible(), !d.shown(row.name)) << where;
-        EXPECT_EQ(child.place.left - origin.left, scale.value(row.rect.left)) << where;
-        EXPECT_EQ(child.place.top - origin.top, scale.value(row.rect.top)) << where;
+        EXPECT_EQ(child.place.left - origin.left, scale.length(row.rect.left)) << where;
+        EXPECT_EQ(child.place.top - origin.top, scale.length(row.rect.top)) << where;
         if (!row.autoSize) { // a label sized to its text may differ from its stored size
-            EXPECT_EQ(child.place.right - child.place.left, scale.value(row.rect.width)) << where;
-            EXPECT_EQ(child.place.bottom - child.place.top, scale.value(row.rect.height)) << where;
+            EXPECT_EQ(child.place.right - child.place.left, scale.length(row.rect.width)) << where;
+            EXPECT_EQ(child.place.bottom - child.place.top, scale.length(row.rect.height)) << where;
         }
     }
 }

@@ -13,7 +13,7 @@ void applyLayoutRow(QWidget& widget, const LayoutRow& row, const LayoutScale& sc
     widget.setObjectName(toQString(row.name));
     if (!row.accessibleName.empty())
         widget.setAccessibleName(toQString(row.accessibleName));
-    widget.setGeometry(scale.rect(row.rect));
+    widget.setGeometry(toQRect(scale.rect(row.rect)));
     if (row.font)
         applyFont(widget, *row.font, scale);
     if (!row.visible)

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "ui/layout_row.h"
+#include "ui/layout_scale.h"
 
 class QWidget;
 
 namespace ui::qt {
-
-class LayoutScale;
 
 // Name (and the name a screen reader reads, where the row gives one), place and size, own font,
 // Visible and Enabled.

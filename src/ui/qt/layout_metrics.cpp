@@ -1,6 +1,5 @@
 #include "ui/qt/layout_metrics.h"
 
-#include "ui/layout_scale.h"
 #include "ui/qt/fonts.h"
 
 #include <QFontMetrics>
@@ -16,10 +15,10 @@ int lineHeight(const LayoutFont& font, int pixels) {
 }
 } // namespace
 
-LayoutScale LayoutScale::forScreen(const LayoutFont& formFont, int logicalDpi) {
+LayoutScale measuredLayoutScale(const LayoutFont& formFont, int logicalDpi) {
     const int pixels = scaledFontHeight(formFont.height, logicalDpi);
     if (pixels == formFont.height)
-        return LayoutScale(pixels, designTextHeight); // the layout's own screen: nothing to measure
+        return {logicalDpi, designTextHeight}; // the layout's own screen: nothing to measure
     // The layout was made with a window font whose "0" stands 13 pixels high. A substitute face
     // measures a little differently at the same size, which must not rescale the layout at
     // 96 dpi, so only the change of its own measure from 96 dpi to this screen counts.
@@ -28,15 +27,11 @@ LayoutScale LayoutScale::forScreen(const LayoutFont& formFont, int logicalDpi) {
     const int textHeight = atDesign == onScreen || atDesign <= 0
                                ? designTextHeight
                                : mulDiv(designTextHeight, onScreen, atDesign);
-    return LayoutScale(pixels, textHeight);
+    return {logicalDpi, textHeight};
 }
 
-int LayoutScale::length(int designValue) const {
-    return scaledLayoutValue(designValue, textHeight_);
-}
-
-QRect LayoutScale::rect(const Rect& design) const {
-    return {length(design.left), length(design.top), length(design.width), length(design.height)};
+QRect toQRect(const Rect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
 }
 
 } // namespace ui::qt

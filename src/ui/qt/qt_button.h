@@ -2,13 +2,12 @@
 // button is visible and enabled.
 #pragma once
 
+#include "ui/layout_scale.h"
 #include "ui/qt/widget_control.h"
 
 class QPushButton;
 
 namespace ui::qt {
-
-class LayoutScale;
 
 class QtButton final : public WidgetControl<Button> {
 public:

@@ -1,13 +1,12 @@
 // A one-line edit box with a length limit counted in UTF-16 units, as the core counts it.
 #pragma once
 
+#include "ui/layout_scale.h"
 #include "ui/qt/widget_control.h"
 
 class QLineEdit;
 
 namespace ui::qt {
-
-class LayoutScale;
 
 class QtEdit final : public WidgetControl<Edit> {
 public:

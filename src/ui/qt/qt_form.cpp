@@ -5,6 +5,7 @@
 #include "ui/qt/client_area.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/held_keys.h"
+#include "ui/qt/layout_metrics.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/palette_colors.h"
@@ -43,10 +44,10 @@ QtForm::QtForm(std::span<const LayoutRow> layout)
     : Form(layout.front()), window_(std::make_unique<MainWindow>(
                                 toQString(layout.front().text),
                                 QSize(layout.front().rect.width, layout.front().rect.height))),
-      scale_(LayoutScale::forScreen(formFontOf(layout.front()), screenDpi())) {
+      scale_(measuredLayoutScale(formFontOf(layout.front()), screenDpi())) {
     const LayoutRow& form = layout.front();
     LayoutFont windowFont = formFontOf(form);
-    windowFont.height = scale_.formFontPixels();
+    windowFont.height = scale_.formFontPixels(windowFont.height);
     // The window font is the application's too: the message box and anything else without a
     // font of its own show it, and no further face is loaded for them.
     QApplication::setFont(resolvedFont(windowFont));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/form.h"
-#include "ui/qt/layout_metrics.h"
+#include "ui/layout_scale.h"
 
 #include <memory>
 #include <span>

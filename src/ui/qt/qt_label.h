@@ -1,13 +1,12 @@
 // A label: opaque, one line or word-wrapped, its text at the top of its box.
 #pragma once
 
+#include "ui/layout_scale.h"
 #include "ui/qt/widget_control.h"
 
 class QLabel;
 
 namespace ui::qt {
-
-class LayoutScale;
 
 class QtLabel final : public WidgetControl<Label> {
 public:

@@ -2,6 +2,7 @@
 // the page; the user cannot pick one, and the control is no stop of the keyboard order itself.
 #pragma once
 
+#include "ui/layout_scale.h"
 #include "ui/qt/widget_control.h"
 
 #include <vector>
@@ -10,7 +11,6 @@ class QStackedWidget;
 
 namespace ui::qt {
 
-class LayoutScale;
 class QtTabSheet;
 
 class QtPageControl final : public WidgetControl<PageControl> {

@@ -1,12 +1,12 @@
 // A spin box of an amount: an edit with up and down arrows, a range and a step.
 #pragma once
 
+#include "ui/layout_scale.h"
 #include "ui/qt/widget_control.h"
 
 namespace ui::qt {
 
 class AmountSpinBox;
-class LayoutScale;
 
 class QtSpinEdit final : public WidgetControl<SpinEdit> {
 public:

@@ -1,11 +1,10 @@
 // A static text: a sunken box of fixed size in which the text wraps at word boundaries.
 #pragma once
 
+#include "ui/layout_scale.h"
 #include "ui/qt/widget_control.h"
 
 namespace ui::qt {
-
-class LayoutScale;
 
 class QtStaticText final : public WidgetControl<StaticText> {
 public:

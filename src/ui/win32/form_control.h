@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/controls.h"
+#include "ui/layout_scale.h"
 #include "ui/win32/gdi_cache.h"
 
 #include <windows.h>
@@ -36,10 +37,10 @@ public:
 protected:
     // The layout's rectangle at this scale, shifted by the offset.
     RECT layoutPlace(const LayoutScale& scale, POINT offset) const {
-        const Rect& r = row_.rect;
-        const int left = scale.value(r.left) - offset.x;
-        const int top = scale.value(r.top) - offset.y;
-        return RECT{left, top, left + scale.value(r.width), top + scale.value(r.height)};
+        const Rect r = scale.rect(row_.rect);
+        const int left = r.left - offset.x;
+        const int top = r.top - offset.y;
+        return RECT{left, top, left + r.width, top + r.height};
     }
     Win32Form& form() const { return form_; }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ui/layout_row.h"
-#include "ui/layout_scale.h"
 
 #include <windows.h>
 
@@ -11,15 +10,6 @@
 #include <vector>
 
 namespace ui::win32 {
-
-// The layout scale rule applied to one screen: the dpi and the measured height of "0" in the
-// form font.
-struct LayoutScale {
-    int dpi = designDpi;
-    int textHeight = designTextHeight;
-
-    int value(int designValue) const { return scaledLayoutValue(designValue, textHeight); }
-};
 
 BYTE nativeCharset(Charset charset);
 COLORREF nativeColor(Color color);

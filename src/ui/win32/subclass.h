@@ -1,7 +1,7 @@
 // Classic subclassing: a filter procedure sees a window's messages before the window's own
-// procedure does, and hands on what it does not take. (The common controls' SetWindowSubclass
-// does the same, but loading their DLL for it alone cost the program a noticeable part of its
-// start-up and memory.)
+// procedure does, and hands on what it does not take. It needs nothing beyond user32, so the
+// program starts without loading the common controls' library, whose SetWindowSubclass would be
+// its only use of it.
 #pragma once
 
 #include <windows.h>

@@ -156,7 +156,7 @@ void Win32SpinEdit::onCommand(WORD code) {
 std::pair<RECT, RECT> Win32SpinEdit::places(const LayoutScale& scale, POINT offset) const {
     RECT edit = layoutPlace(scale, offset);
     RECT arrows = edit;
-    edit.right -= scale.value(spinArrowsWidth);
+    edit.right -= scale.length(spinArrowsWidth);
     arrows.left = edit.right;
     return {edit, arrows};
 }

@@ -220,8 +220,8 @@ int Win32Form::fontPixels(const LayoutRow& row) const {
     // The form font follows the dpi; fonts of the controls' own follow the measured "0".
     const LayoutFont font = fontOf(row);
     if (!row.font && font == fontOf(layout_.front()))
-        return scaledFontHeight(font.height, scale_.dpi);
-    return scale_.value(font.height);
+        return scale_.formFontPixels(font.height);
+    return scale_.fontPixels(font.height);
 }
 
 void Win32Form::applyDpi(int dpi) {
@@ -233,7 +233,7 @@ void Win32Form::applyDpi(int dpi) {
     if (dpi != designDpi) {
         const LayoutFont formFont = fontOf(layout_.front());
         scale_.textHeight =
-            measureTextHeight(fonts_->get(formFont, scaledFontHeight(formFont.height, dpi)));
+            measureTextHeight(fonts_->get(formFont, scale_.formFontPixels(formFont.height)));
     }
     applyFonts();
     updateScrollBars();

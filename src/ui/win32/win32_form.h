@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/form.h"
+#include "ui/layout_scale.h"
 #include "ui/layout_tree.h"
 #include "ui/win32/container_window.h"
 #include "ui/win32/gdi_cache.h"

@@ -19,8 +19,8 @@ SIZE Win32Form::contentExtent() const {
         if (control == nullptr || !control->row().parent.empty() || !control->shownFlag())
             continue;
         const Rect& r = control->row().rect;
-        extent.cx = std::max(extent.cx, static_cast<LONG>(scale_.value(r.left + r.width)));
-        extent.cy = std::max(extent.cy, static_cast<LONG>(scale_.value(r.top + r.height)));
+        extent.cx = std::max(extent.cx, static_cast<LONG>(scale_.length(r.left + r.width)));
+        extent.cy = std::max(extent.cy, static_cast<LONG>(scale_.length(r.top + r.height)));
     }
     return extent;
 }
@@ -71,7 +71,7 @@ void Win32Form::scroll(int bar, WORD request) {
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
     GetScrollInfo(window_, bar, &info);
-    const int line = scale_.value(scrollLine);
+    const int line = scale_.length(scrollLine);
     const int page = static_cast<int>(info.nPage);
     int position = info.nPos;
     switch (request) {

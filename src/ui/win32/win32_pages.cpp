@@ -91,7 +91,7 @@ void Win32PageControl::addPage(Win32TabSheet& page) {
 RECT Win32PageControl::pageArea(const LayoutScale& scale) const {
     RECT client{};
     GetClientRect(hwnd(), &client);
-    const int inset = scale.value(pageInset);
+    const int inset = scale.length(pageInset);
     return RECT{inset, inset, client.right - inset, client.bottom - inset};
 }
 
@@ -107,9 +107,9 @@ LRESULT Win32PageControl::handleMessage(HWND window, UINT message, WPARAM wParam
         HDC dc = BeginPaint(window, &paint);
         RECT frame{};
         GetClientRect(window, &frame);
-        // The raised frame of a tab control's page area, as the classic controls draw it. (A
-        // visual style's pane is a bitmap stretched over the whole area: under Wine that alone
-        // took a third of the time to the first frame, for a frame 4 pixels wide.)
+        // The raised frame of a tab control's page area, in the classic controls' plain look:
+        // four pixels of edge drawn in one call, where a visual style's pane would load a
+        // bitmap and stretch it over the whole area before the first frame.
         DrawEdge(dc, &frame, EDGE_RAISED, BF_RECT);
         EndPaint(window, &paint);
         return 0;
