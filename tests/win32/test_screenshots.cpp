@@ -144,6 +144,7 @@ TEST(Screenshots, EachPageAndTheFinishedDraw) {
 
     driver.onMessageBox([&](behaviour::MessageBox& box) {
         saveScreenshot(window, "win32-3-message", GetActiveWindow());
+        EXPECT_EQ(box.title(), "Kalmiseno") << "the picture shows the title the audience sees";
         box.press(Key::Enter);
     });
     driver.click("Button2");
