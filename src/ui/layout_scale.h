@@ -5,6 +5,8 @@
 
 #include "ui/layout_row.h"
 
+#include <optional>
+
 namespace ui {
 
 inline constexpr int designDpi = 96;
@@ -30,19 +32,36 @@ constexpr int scaledLayoutValue(int designValue, int textHeight) {
                                           : mulDiv(designValue, textHeight, designTextHeight);
 }
 
+// A factor kept as a fraction, so that lengths are rounded once, from the stored value.
+struct Ratio {
+    int numerator = 1;
+    int denominator = 1;
+    friend constexpr bool operator==(const Ratio&, const Ratio&) = default;
+};
+
 // The rule applied to one screen: its dpi and the height of "0" in the form font as measured
 // there. Each front end measures that height with its own text engine; the arithmetic is this.
+// While presenting (see ui/presenting.h) one zoom replaces both: every length and every font,
+// the form's too, grows by the same factor.
 struct LayoutScale {
+    constexpr LayoutScale() = default;
+    constexpr LayoutScale(int screenDpi, int measuredTextHeight,
+                          std::optional<Ratio> presentingZoom = std::nullopt)
+        : dpi(screenDpi), textHeight(measuredTextHeight), zoom(presentingZoom) {}
+
     int dpi = designDpi;
     int textHeight = designTextHeight;
+    std::optional<Ratio> zoom;
 
-    // The form font's pixel height: it follows the dpi alone.
+    constexpr bool presenting() const { return zoom.has_value(); }
+    // The form font's pixel height: it follows the dpi alone, or the zoom while presenting.
     constexpr int formFontPixels(int designHeight) const {
-        return scaledFontHeight(designHeight, dpi);
+        return zoom ? length(designHeight) : scaledFontHeight(designHeight, dpi);
     }
-    // A position or size: it follows the measured "0".
+    // A position or size: it follows the measured "0", or the zoom while presenting.
     constexpr int length(int designValue) const {
-        return scaledLayoutValue(designValue, textHeight);
+        return zoom ? mulDiv(designValue, zoom->numerator, zoom->denominator)
+                    : scaledLayoutValue(designValue, textHeight);
     }
     // A font of a control's own grows with the places around it, so its text keeps its room.
     constexpr int fontPixels(int designHeight) const { return length(designHeight); }
