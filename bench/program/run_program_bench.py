@@ -2,13 +2,15 @@
 """Runs a program and its floor alternately and prints medians and ratios.
 
     run_program_bench.py --label Qt --program CMD... --floor CMD... [--runs N] [--race-seconds S]
-                         [--racing-only]
+                         [--racing-only | --first-paint-only [--budget B] [--title T]]
 
 Each command is given as one string and is run as:  CMD startup|race LAUNCH_NS [SECONDS]
 where LAUNCH_NS is CLOCK_MONOTONIC just before the start. The programs print "key value" lines.
 Runs alternate program, floor, floor, program, ... so that a noisy machine hits both alike.
 Prints one Markdown row per figure to standard output; with --racing-only, only the processor
-time of racing (for comparing one program with itself, as with a screen reader listening).
+time of racing (for comparing one program with itself, as with a screen reader listening);
+with --first-paint-only, only the first paint (for a clock other than the programs' own, such as
+from_outside.sh, against a floor other than the racing one).
 """
 
 import argparse
@@ -62,12 +64,20 @@ def main():
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--race-runs", type=int, default=3)
     parser.add_argument("--race-seconds", type=int, default=10)
-    parser.add_argument("--racing-only", action="store_true")
+    only = parser.add_mutually_exclusive_group()
+    only.add_argument("--racing-only", action="store_true")
+    only.add_argument("--first-paint-only", action="store_true")
+    parser.add_argument("--budget", type=float, default=1.25)
+    parser.add_argument("--title", default="first paint")
     args = parser.parse_args()
     commands = {"program": args.program, "floor": args.floor}
 
     startup = None if args.racing_only else collect(commands, "startup", args.runs,
                                                     args.race_seconds)
+    if args.first_paint_only:
+        print_rows(args.label, [(args.title, "ms", startup, "first_paint_ms", args.budget,
+                                 args.runs)])
+        return 0
     race = collect(commands, "race", args.race_runs, args.race_seconds)
     racing = (f"processor time, {args.race_seconds} s racing", "s", race, "race_cpu_s", 1.25,
               args.race_runs)
