@@ -30,7 +30,7 @@ const std::array layout{
     // The window itself: 645 x 444 outside, centred on the desktop when first shown.
     LayoutRow{.kind = ControlKind::Form,
               .name = "losuj",
-              .rect = {218, 203, 645, 444},
+              .rect = {0, 0, 645, 444}, // only the outer size: the place is the centre
               .font = formFont,
               .color = colors::BtnFace,
               .text = "Kalmiseno"},
@@ -55,8 +55,7 @@ const std::array layout{
         .name = "Uvod",
         .parent = "menu",
         .font = LayoutFont{"MS Sans Serif", 8, false, false, colors::WindowText, Charset::Default},
-        .text = "Uvod",
-        .tabVisible = false},
+        .text = "Uvod"},
     LayoutRow{.kind = ControlKind::StaticText,
               .name = "StaticText1",
               .parent = "Uvod",
@@ -102,11 +101,8 @@ const std::array layout{
         .autoSize = true},
 
     // The winners, typed in advance: one row per winner, name, town, amount.
-    LayoutRow{.kind = ControlKind::TabSheet,
-              .name = "vyherci",
-              .parent = "menu",
-              .text = "vyherci",
-              .tabVisible = false},
+    LayoutRow{
+        .kind = ControlKind::TabSheet, .name = "vyherci", .parent = "menu", .text = "vyherci"},
     LayoutRow{.kind = ControlKind::Label,
               .name = "Label1",
               .parent = "vyherci",
@@ -194,11 +190,7 @@ const std::array layout{
               .value = 250'000},
 
     // The audience's draw screen. Its labels are opaque.
-    LayoutRow{.kind = ControlKind::TabSheet,
-              .name = "losuj",
-              .parent = "menu",
-              .text = "losuj",
-              .tabVisible = false},
+    LayoutRow{.kind = ControlKind::TabSheet, .name = "losuj", .parent = "menu", .text = "losuj"},
     LayoutRow{
         .kind = ControlKind::Label,
         .name = "Label2",
@@ -261,14 +253,16 @@ const std::array layout{
               .visible = false,
               .autoSize = true,
               .announced = true},
-    // The stored red caption colour never shows: the system draws a push button's caption.
-    LayoutRow{.kind = ControlKind::Button,
-              .name = "Button3",
-              .parent = "losuj",
-              .rect = {248, 312, 89, 25},
-              .font = LayoutFont{"MS Sans Serif", 11, true, false, colors::Red, Charset::Default},
-              .text = "LOSUJ !!!",
-              .tabOrder = 0},
+    // A push button's caption is drawn in the system's button-text colour, so no colour of its
+    // own is stored.
+    LayoutRow{
+        .kind = ControlKind::Button,
+        .name = "Button3",
+        .parent = "losuj",
+        .rect = {248, 312, 89, 25},
+        .font = LayoutFont{"MS Sans Serif", 11, true, false, colors::WindowText, Charset::Default},
+        .text = "LOSUJ !!!",
+        .tabOrder = 0},
 };
 } // namespace
 

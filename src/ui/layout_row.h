@@ -22,7 +22,7 @@ enum class ControlKind : std::uint8_t {
 
 // A colour as the layout stores it: one of the system's colours, or a fixed RGB value.
 struct Color {
-    enum class System : std::uint8_t { None, BtnFace, WindowText, DkShadow3D, BtnText };
+    enum class System : std::uint8_t { None, BtnFace, WindowText, DkShadow3D };
     System system = System::None;
     std::uint8_t red = 0;
     std::uint8_t green = 0;
@@ -43,7 +43,6 @@ inline constexpr Color Green = Color::rgb(0, 128, 0);
 inline constexpr Color Blue = Color::rgb(0, 0, 255);
 inline constexpr Color Lime = Color::rgb(0, 255, 0);
 inline constexpr Color Yellow = Color::rgb(255, 255, 0);
-inline constexpr Color Red = Color::rgb(255, 0, 0);
 } // namespace colors
 
 // The character set a font asks for (Windows' DEFAULT_CHARSET, ANSI_CHARSET, EASTEUROPE_CHARSET).
@@ -91,10 +90,9 @@ struct LayoutRow {
     // a second, which would drown everything else the reader says).
     std::string_view accessibleName;
     bool announced = false;
-    bool sunken = false;    // static text with a sunken border
-    bool tabVisible = true; // tab sheets only
-    int maxLength = 0;      // edits: 0 means no limit
-    int minValue = 0;       // spin boxes
+    bool sunken = false; // static text with a sunken border
+    int maxLength = 0;   // edits: 0 means no limit
+    int minValue = 0;    // spin boxes
     int maxValue = 0;
     int increment = 1;
     int value = 0;

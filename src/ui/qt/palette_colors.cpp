@@ -13,8 +13,6 @@ QColor paletteColor(const Color& color, const QPalette& palette) {
         return palette.color(QPalette::WindowText);
     case Color::System::DkShadow3D:
         return palette.color(QPalette::Shadow);
-    case Color::System::BtnText:
-        return palette.color(QPalette::ButtonText);
     case Color::System::None:
         break;
     }

@@ -25,8 +25,6 @@ COLORREF nativeColor(Color color) {
         return GetSysColor(COLOR_WINDOWTEXT);
     case Color::System::DkShadow3D:
         return GetSysColor(COLOR_3DDKSHADOW);
-    case Color::System::BtnText:
-        return GetSysColor(COLOR_BTNTEXT);
     case Color::System::None:
         break;
     }
