@@ -2,20 +2,16 @@
 
 #include "ui/app_title.h"
 #include "ui/messages.h"
+#include "ui/pasted_line.h"
 #include "ui/spin_value.h"
 #include "ui/utf8.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace ui::headless {
-
-namespace {
-bool isControlCharacter(char32_t ch) {
-    return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
-}
-} // namespace
 
 // --- Button
 
@@ -332,16 +328,13 @@ void HeadlessForm::pressAlt(char32_t letter) {
 void HeadlessForm::typeCharacters(std::u32string_view characters, bool pasted) {
     if (messageOpen_ || focus_ == nullptr)
         return;
+    // No key types a control character; a paste keeps its first line.
     std::u32string accepted;
-    for (char32_t ch : characters) {
-        if (isControlCharacter(ch)) {
-            // A single-line edit keeps a pasted text only up to its first line break.
-            if (pasted && (ch == U'\r' || ch == U'\n'))
-                break;
-            continue;
-        }
-        accepted.push_back(ch);
-    }
+    if (pasted)
+        accepted = pastedLine(characters);
+    else
+        std::copy_if(characters.begin(), characters.end(), std::back_inserter(accepted),
+                     [](char32_t ch) { return !isControlCharacter(ch); });
     if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_)) {
         edit->input().insert(accepted, edit->layoutRow().maxLength);
     } else if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_)) {

@@ -5,8 +5,8 @@ class QString;
 
 namespace ui::qt {
 
-// The text up to its first line break, without the control characters (tabs and the like) that
-// no key types into a one-line entry. Qt's own line edit would keep both.
+// The shared rule of ui/pasted_line.h on a Qt string: Qt's own line edit would keep a tab, and
+// everything after a line break.
 QString firstLineOf(const QString& pasted);
 
 } // namespace ui::qt

@@ -1,5 +1,9 @@
 #include "ui/win32/pasted_text.h"
 
+#include "ui/pasted_line.h"
+#include "ui/utf8.h"
+#include "ui/win32/wide_text.h"
+
 namespace ui::win32 {
 
 std::wstring clipboardText(HWND owner) {
@@ -16,21 +20,10 @@ std::wstring clipboardText(HWND owner) {
     return text;
 }
 
-std::wstring pastedLine(std::wstring_view text, bool (*accept)(char32_t)) {
-    std::wstring line;
-    for (wchar_t unit : text) {
-        if (unit == L'\r' || unit == L'\n')
-            break;
-        const bool control = unit < 0x20 || (unit >= 0x7F && unit < 0xA0);
-        if (control || (accept != nullptr && !accept(static_cast<char32_t>(unit))))
-            continue;
-        line.push_back(unit);
-    }
-    return line;
-}
-
 void pasteFirstLine(HWND edit, bool (*accept)(char32_t)) {
-    const std::wstring line = pastedLine(clipboardText(edit), accept);
+    // Through code points: the rule sees a letter outside the Basic Multilingual Plane whole.
+    const std::wstring line =
+        widen(encodeUtf8(pastedLine(decodeUtf8(narrow(clipboardText(edit))), accept)));
     // EM_REPLACESEL keeps the edit's length limit, as typing does.
     SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
 }
