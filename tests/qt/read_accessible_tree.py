@@ -15,7 +15,7 @@ import sys
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def node(accessible):
@@ -33,20 +33,28 @@ def node(accessible):
         read["minimum"] = Atspi.Value.get_minimum_value(accessible)
         read["maximum"] = Atspi.Value.get_maximum_value(accessible)
     if "EditableText" in interfaces:
-        read["text"] = Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
+        length = Atspi.Text.get_character_count(accessible)
+        read["text"] = Atspi.Text.get_text(accessible, 0, length)
     children = (accessible.get_child_at_index(i) for i in range(accessible.get_child_count()))
     read["children"] = [node(child) for child in children if child is not None]
     return read
 
 
-def windows_of(pid):
+def windows_of(pid, attempts=3):
     """The program's top-level objects (its windows), or None while it is not on the bus."""
-    desktop = Atspi.get_desktop(0)
-    for index in range(desktop.get_child_count()):
-        application = desktop.get_child_at_index(index)
-        if application is not None and application.get_process_id() == pid:
-            return [node(application.get_child_at_index(i))
-                    for i in range(application.get_child_count())]
+    for attempt in range(attempts):
+        try:
+            desktop = Atspi.get_desktop(0)
+            for index in range(desktop.get_child_count()):
+                application = desktop.get_child_at_index(index)
+                if application is not None and application.get_process_id() == pid:
+                    return [node(application.get_child_at_index(i))
+                            for i in range(application.get_child_count())]
+            return None
+        except GLib.Error:
+            # An object went away while it was read (a box closing): the tree is read again.
+            if attempt == attempts - 1:
+                raise
     return None
 
 
