@@ -85,6 +85,9 @@ def run_session(program):
         account = {}
         environment = {"PATH": "/usr/sbin:/usr/bin:/sbin:/bin", "HOME": runtime,
                        "XDG_RUNTIME_DIR": runtime, "LANG": "C.UTF-8"}
+        # A sanitized build keeps the sanitizers' settings.
+        environment.update({name: value for name, value in os.environ.items()
+                            if name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")})
         if os.geteuid() == 0:
             user = session_user()
             for path in [runtime] + glob.glob(os.path.join(runtime, "*")):
