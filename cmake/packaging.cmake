@@ -46,6 +46,9 @@ else()
     # congratulation; apt skips Recommends where they are turned off, as on minimal systems.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-liberation")
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # GNOME and KDE run Wayland by default; without Qt's Wayland platform the program still runs
+    # there, through Xwayland.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
     configure_file(${PROJECT_SOURCE_DIR}/resources/metainfo/kalmiseno.metainfo.xml
         ${PROJECT_BINARY_DIR}/package/kalmiseno.metainfo.xml @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/package/kalmiseno.metainfo.xml

@@ -33,6 +33,11 @@ grep -q 'libqt6widgets6' <<<"$depends" || { echo "the Qt dependencies are not de
 for fonts in fonts-urw-base35 fonts-liberation; do
     grep -qE "(^|, )$fonts(,|\$)" <<<"$depends" || { echo "$fonts is not a dependency"; exit 1; }
 done
+# On a Wayland desktop, natively: Qt's Wayland platform, recommended.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "recommends: $recommends"
+grep -qE "(^|, )qt6-wayland(,|\$)" <<<"$recommends" ||
+    { echo "qt6-wayland is not recommended"; exit 1; }
 desktop-file-validate "$scratch/root/usr/share/applications/kalmiseno.desktop"
 
 # Start the unpacked program and wait for its window (bounded, not a fixed sleep).

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTimerEvent>
@@ -188,8 +189,8 @@ void QtDriver::settle() const {
 void QtDriver::clickAt(QWidget& target, const QPoint& position) {
     ui::qt::MainWindow& window = qt_->window();
     // A user scrolls a control into view before clicking it.
-    if (window.widget()->isAncestorOf(&target))
-        window.ensureWidgetVisible(&target, 0, 0);
+    if (window.scrollArea().widget()->isAncestorOf(&target))
+        window.scrollArea().ensureWidgetVisible(&target, 0, 0);
     qtinput::click(*window.windowHandle(), target.mapTo(&window, position));
     settle();
 }
@@ -207,8 +208,8 @@ void QtDriver::clickSpinArrow(std::string_view spinEdit, bool up) {
 void QtDriver::wheel(std::string_view control, int notches) {
     QWidget& target = widget(control);
     ui::qt::MainWindow& window = qt_->window();
-    if (window.widget()->isAncestorOf(&target))
-        window.ensureWidgetVisible(&target, 0, 0);
+    if (window.scrollArea().widget()->isAncestorOf(&target))
+        window.scrollArea().ensureWidgetVisible(&target, 0, 0);
     qtinput::wheel(*window.windowHandle(), target.mapTo(&window, target.rect().center()), notches);
     settle();
 }
@@ -349,7 +350,7 @@ std::string QtDriver::focused() const {
 }
 
 std::optional<int> QtDriver::verticalScroll() const {
-    const QScrollBar* bar = qt_->window().verticalScrollBar();
+    const QScrollBar* bar = qt_->window().scrollArea().verticalScrollBar();
     if (!bar->isVisible())
         return std::nullopt;
     return bar->value();

@@ -1,22 +1,33 @@
 // What a screen reader reads of each page through Qt's accessibility (what reaches AT-SPI),
 // against the stored layout: every control of the page is a child of the page, with the role
-// of its kind, its name, its value, whether it shows, and its place. And what a listening
+// of its kind, its name, its value (an amount box's through the value interface, as AT-SPI
+// reads it), whether it shows, and its place, inside a window that reads as a window named by
+// its title. The same read from outside, over the accessibility bus. And what a listening
 // screen reader is told while the number races and the winners appear.
 #include "behaviour/announcement_steps.h"
 #include "qt_driver.h"
 
 #include "forms/f_kalmiseno_layout.h"
 #include "ui/accessible_names.h"
+#include "ui/layout_tree.h"
 #include "ui/qt/layout_metrics.h"
+#include "ui/qt/main_window.h"
 #include "ui/qt/qt_form.h"
 #include "ui/qt/qt_text.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QProcess>
 #include <QWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -82,6 +93,16 @@ std::string describe(QAccessibleInterface& node, int depth) {
     }
     return out.str();
 }
+
+// The window a screen reader reaches by going up from a control: the first ancestor that is a
+// window of the program (the application object is above it).
+QAccessibleInterface* windowAbove(QAccessibleInterface& node) {
+    for (QAccessibleInterface* up = node.parent(); up != nullptr; up = up->parent()) {
+        if (up->parent() == nullptr || up->parent()->role() == QAccessible::Application)
+            return up;
+    }
+    return nullptr;
+}
 } // namespace
 
 TEST(AccessibleTree, EveryPageReadsAsTheLayoutStoresIt) {
@@ -93,6 +114,11 @@ TEST(AccessibleTree, EveryPageReadsAsTheLayoutStoresIt) {
             d.click("Button2");
         QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&d.widget(pages[shown]));
         ASSERT_NE(page, nullptr);
+        QAccessibleInterface* window = windowAbove(*page);
+        ASSERT_NE(window, nullptr);
+        // A screen reader announces a frame (a main window) by its title when it gets the focus.
+        EXPECT_EQ(window->role(), QAccessible::Window) << "the role of a main window";
+        EXPECT_EQ(toUtf8(window->text(QAccessible::Name)), "Kalmiseno");
         const ui::LayoutScale& scale = d.qtForm().scale();
         const QPoint origin = page->rect().topLeft();
         for (const LayoutRow& row : forms::losujLayout().subspan(1)) {
@@ -110,6 +136,14 @@ TEST(AccessibleTree, EveryPageReadsAsTheLayoutStoresIt) {
                                           ? std::to_string(row.value)
                                           : std::string();
             EXPECT_EQ(toUtf8(child->text(QAccessible::Value)), value) << where;
+            if (row.kind == ControlKind::SpinEdit) {
+                // AT-SPI's Value interface, which a screen reader announces, reads this one.
+                QAccessibleValueInterface* amount = child->valueInterface();
+                ASSERT_NE(amount, nullptr) << where;
+                EXPECT_EQ(amount->currentValue().toDouble(), row.value) << where;
+                EXPECT_EQ(amount->minimumValue().toDouble(), row.minValue) << where;
+                EXPECT_EQ(amount->maximumValue().toDouble(), row.maxValue) << where;
+            }
             EXPECT_EQ(child->state().invisible, !d.shown(row.name)) << where;
             if (!d.shown(row.name))
                 continue; // a hidden widget has no place on the screen
@@ -122,6 +156,79 @@ TEST(AccessibleTree, EveryPageReadsAsTheLayoutStoresIt) {
         if (std::string_view(pages[shown]) == "losuj")
             std::cout << "The draw page as a screen reader reads it:\n" << describe(*page, 0);
     }
+}
+
+namespace {
+// The program's windows as a screen reader reads them from outside, over the accessibility bus:
+// read by another process (AT-SPI's Python bindings) while this one goes on answering it.
+QJsonArray windowsReadOverTheBus() {
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(KALMISENO_ACCESSIBLE_TREE_READER),
+                  QString::number(QCoreApplication::applicationPid())});
+    // A bound, not a pace: the read takes well under a second.
+    const bool done =
+        QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 30'000);
+    EXPECT_TRUE(done) << "the reader took more than 30 s";
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+}
+
+std::string textOf(const QJsonObject& node, const char* key) {
+    return toUtf8(node[QLatin1String(key)].toString());
+}
+double numberOf(const QJsonObject& node, const char* key) {
+    return node[QLatin1String(key)].toDouble();
+}
+
+void collect(const QJsonObject& node, std::string_view role, std::vector<QJsonObject>& found) {
+    if (textOf(node, "role") == role)
+        found.push_back(node);
+    for (const QJsonValue child : node[QStringLiteral("children")].toArray())
+        collect(child.toObject(), role, found);
+}
+} // namespace
+
+// Read as Orca reads it: the window is a frame named by its title, and each amount box is a spin
+// button whose value is the amount it shows, also after a step.
+TEST(AccessibleTree, AScreenReaderReadsTheFrameAndTheAmountsOverTheBus) {
+    QtDriver d;
+    QAccessible::setActive(true);
+    if (!QAccessible::isActive())
+        GTEST_SKIP() << "this platform has no accessibility bus (offscreen); on a display the "
+                        "test runs";
+    d.click("Button2");
+    d.click("SpinEdit1");
+    d.press(Key::Up);
+    const LayoutRow& stepped = *ui::LayoutTree(forms::losujLayout()).row("SpinEdit1");
+    const int steppedAmount = std::min(stepped.value + stepped.increment, stepped.maxValue);
+    const QJsonArray windows = windowsReadOverTheBus();
+    ASSERT_EQ(windows.size(), 1) << "one window, the message box is not open";
+    const QJsonObject window = windows.first().toObject();
+    EXPECT_EQ(textOf(window, "role"), "frame");
+    EXPECT_EQ(textOf(window, "name"), "Kalmiseno");
+
+    std::vector<QJsonObject> spinButtons;
+    collect(window, "spin button", spinButtons);
+    int amounts = 0;
+    for (const LayoutRow& row : forms::losujLayout()) {
+        if (row.kind != ControlKind::SpinEdit)
+            continue;
+        ++amounts;
+        const std::string where(row.name);
+        const std::string name =
+            ui::accessibleName(row, ui::shownCaption(row.text, row.showAccelChar));
+        const auto read = std::find_if(spinButtons.begin(), spinButtons.end(), [&](auto& button) {
+            return textOf(button, "name") == name;
+        });
+        ASSERT_NE(read, spinButtons.end()) << where << ": no spin button named " << name;
+        const int shown = &row == &stepped ? steppedAmount : row.value;
+        EXPECT_EQ(numberOf(*read, "value"), shown) << where;
+        EXPECT_EQ(numberOf(*read, "minimum"), row.minValue) << where;
+        EXPECT_EQ(numberOf(*read, "maximum"), row.maxValue) << where;
+    }
+    EXPECT_EQ(spinButtons.size(), static_cast<std::size_t>(amounts)) << "one per amount box";
+    QAccessible::setActive(false);
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QStyleOptionSpinBox>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace ui::qt {
 
 AmountSpinBox::AmountSpinBox(int minValue, int maxValue, int increment, QWidget* parent)
@@ -25,6 +27,14 @@ AmountSpinBox::AmountSpinBox(int minValue, int maxValue, int increment, QWidget*
 
 void AmountSpinBox::setAmountText(const QString& text) {
     lineEdit()->setText(text);
+}
+
+int AmountSpinBox::amount() const {
+    return spinValueFromText(toUtf8(lineEdit()->text()), minValue_, maxValue_);
+}
+
+void AmountSpinBox::setAmount(int amount) {
+    lineEdit()->setText(QString::number(std::clamp(amount, minValue_, maxValue_)));
 }
 
 bool AmountSpinBox::wholeTextSelected() const {

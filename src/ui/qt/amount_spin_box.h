@@ -1,6 +1,11 @@
 // The spin box of a prize amount. QSpinBox would refuse what the program accepts while typing
 // (signs anywhere, the decimal separators, texts out of range), so this one keeps the text as
 // typed and leaves its meaning to the shared spin-box rules.
+//
+// A screen reader reads a spin box's value, range and step through Qt's accessibility, which
+// takes them from the properties QSpinBox has ("value", "minimum", "maximum", "stepSize").
+// QAbstractSpinBox has none of them: without these, the value interface is empty and AT-SPI
+// reports 0 whatever the box shows.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -8,10 +13,23 @@
 namespace ui::qt {
 
 class AmountSpinBox final : public QAbstractSpinBox {
+    Q_OBJECT
+    Q_PROPERTY(int value READ amount WRITE setAmount)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
+    Q_PROPERTY(int stepSize READ increment CONSTANT)
+
 public:
     AmountSpinBox(int minValue, int maxValue, int increment, QWidget* parent);
 
     void setAmountText(const QString& text);
+    // The amount the text stands for, read by the shared rule: the one that will be drawn.
+    int amount() const;
+    // Shows the amount, brought into the range (an assistive tool may set the value).
+    void setAmount(int amount);
+    int minimum() const { return minValue_; }
+    int maximum() const { return maxValue_; }
+    int increment() const { return increment_; }
     bool wholeTextSelected() const;
     // Where the up or down arrow sits, in the box's own coordinates.
     QRect arrowRect(bool up) const;

@@ -5,24 +5,27 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace ui::qt {
 
 MainWindow::MainWindow(const QString& title, QSize outerSize)
-    : clientArea_(new ClientArea), outerSize_(outerSize) {
+    : scrollArea_(new QScrollArea), clientArea_(new ClientArea), outerSize_(outerSize) {
     // A system menu, minimise and close: the window cannot be maximised from its frame.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(title);
-    setFrameShape(QFrame::NoFrame);
     // The window itself is no stop of the keyboard order; it only holds the focus when the
-    // program leaves no control with it.
+    // program leaves no control with it. Nor is the scroll area a stop.
     setFocusPolicy(Qt::NoFocus);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setWidgetResizable(false);
-    setWidget(clientArea_);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollArea_->setWidgetResizable(false);
+    scrollArea_->setWidget(clientArea_);
+    setCentralWidget(scrollArea_);
     // Until the frame is known, the whole outer size is client area.
     resize(outerSize_);
     // In a window smaller than its contents, the control that takes the focus scrolls into
@@ -30,7 +33,7 @@ MainWindow::MainWindow(const QString& title, QSize outerSize)
     // scrolls only for Tab.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
         if (now != nullptr && clientArea_->isAncestorOf(now))
-            ensureWidgetVisible(now);
+            scrollArea_->ensureWidgetVisible(now);
     });
 }
 
@@ -40,7 +43,7 @@ void MainWindow::showCentred() {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
-    QScrollArea::showEvent(event);
+    QMainWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
         QTimer::singleShot(0, this, &MainWindow::fitOuterSize);
@@ -48,7 +51,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
-    QScrollArea::moveEvent(event);
+    QMainWindow::moveEvent(event);
     if (shownOnce_ && !frameFitted_)
         fitOuterSize();
 }
