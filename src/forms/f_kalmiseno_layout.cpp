@@ -198,7 +198,8 @@ const std::array layout{
               .name = "losuj",
               .parent = "menu",
               .text = "losuj",
-              .tabVisible = false},
+              .tabVisible = false,
+              .audiencePage = true},
     LayoutRow{
         .kind = ControlKind::Label,
         .name = "Label2",
@@ -268,7 +269,8 @@ const std::array layout{
               .rect = {248, 312, 89, 25},
               .font = LayoutFont{"MS Sans Serif", 11, true, false, colors::Red, Charset::Default},
               .text = "LOSUJ !!!",
-              .tabOrder = 0},
+              .tabOrder = 0,
+              .remoteNext = true},
 };
 } // namespace
 

@@ -42,6 +42,30 @@ inline const char* keyName(Key key) {
     return "Escape";
 }
 
+inline const char* keyName(ShowKey key) {
+    switch (key) {
+    case ShowKey::F5:
+        return "F5";
+    case ShowKey::ShiftF5:
+        return "shift+F5";
+    case ShowKey::F11:
+        return "F11";
+    case ShowKey::PageDown:
+        return "Next";
+    case ShowKey::PageUp:
+        return "Prior";
+    case ShowKey::Right:
+        return "Right";
+    case ShowKey::Left:
+        return "Left";
+    case ShowKey::B:
+        return "b";
+    case ShowKey::Period:
+        return "period";
+    }
+    return "F5";
+}
+
 // F12, tapped once the held key is up: no control acts on it, it needs no modifier (xdotool's
 // Shift_R came with a second Shift key) and it is no lock key (Wine makes up Scroll Lock events of
 // its own to follow the lock's state). Once its release has reached the program, so has every
@@ -49,8 +73,9 @@ inline const char* keyName(Key key) {
 inline constexpr const char* lastKeyOfAHold = "F12";
 
 // xdotool's arguments: a varied pause before the hold (as between a person's presses), the key
-// down for its time, up, and the last key.
-inline std::vector<std::string> arguments(Key key, int repeats, std::size_t holdNumber) {
+// down for its time, up, and the last key. The key is a Key or a ShowKey.
+template <class AnyKey>
+inline std::vector<std::string> arguments(AnyKey key, int repeats, std::size_t holdNumber) {
     constexpr int pausesMs[]{0, 40, 150, 0, 400, 10, 0, 250};
     const int pause = pausesMs[holdNumber % std::size(pausesMs)];
     const auto seconds = [](long long ms) {

@@ -15,6 +15,45 @@ namespace {
 bool isControlCharacter(char32_t ch) {
     return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
 }
+
+PresenterKey presenterKeyOf(Key key) {
+    switch (key) {
+    case Key::F5:
+    case Key::ShiftF5:
+        return PresenterKey::F5;
+    case Key::F11:
+        return PresenterKey::F11;
+    case Key::Escape:
+        return PresenterKey::Escape;
+    case Key::PageDown:
+        return PresenterKey::PageDown;
+    case Key::PageUp:
+        return PresenterKey::PageUp;
+    case Key::Right:
+        return PresenterKey::Right;
+    case Key::Left:
+        return PresenterKey::Left;
+    case Key::Up:
+        return PresenterKey::Up;
+    case Key::Down:
+        return PresenterKey::Down;
+    case Key::B:
+    case Key::Period:
+        return PresenterKey::Black;
+    case Key::Tab:
+    case Key::ShiftTab:
+    case Key::Space:
+    case Key::Enter:
+    case Key::Backspace:
+        break;
+    }
+    return PresenterKey::Other;
+}
+
+// A typed character is a key press too: B and "." are the remote's.
+PresenterKey presenterKeyOf(char32_t ch) {
+    return ch == U'b' || ch == U'B' || ch == U'.' ? PresenterKey::Black : PresenterKey::Other;
+}
 } // namespace
 
 // --- Button
@@ -243,7 +282,48 @@ void HeadlessForm::showMessage(std::string_view text) {
     }
 }
 
+PresenterState HeadlessForm::presenterState() const {
+    bool audience = false;
+    for (const auto& component : components()) {
+        if (const auto* pages = dynamic_cast<const PageControl*>(component.get()))
+            audience = audience || (shown(*pages) && pages->activePage().layoutRow().audiencePage);
+    }
+    return {presenting_, blackScreen_, audience};
+}
+
+bool HeadlessForm::present(PresenterAction action) {
+    switch (action) {
+    case PresenterAction::PassOn:
+        return false;
+    case PresenterAction::StartPresenting:
+        presenting_ = true;
+        break;
+    case PresenterAction::StopPresenting:
+        presenting_ = false;
+        blackScreen_ = false;
+        break;
+    case PresenterAction::PressDraw:
+        for (const auto& component : components()) {
+            auto* button = dynamic_cast<HeadlessButton*>(component.get());
+            if (button != nullptr && button->layoutRow().remoteNext && reachable(*button))
+                button->click();
+        }
+        break;
+    case PresenterAction::BlackScreen:
+        blackScreen_ = true;
+        break;
+    case PresenterAction::ShowAgain:
+        blackScreen_ = false;
+        break;
+    case PresenterAction::Swallow:
+        break;
+    }
+    return true;
+}
+
 void HeadlessForm::click(std::string_view name) {
+    if (!messageOpen_ && present(presenterClick(presenterState())))
+        return;
     auto* control = dynamic_cast<Control*>(find(name));
     if (control == nullptr || !reachable(*control))
         return;
@@ -267,6 +347,8 @@ void HeadlessForm::click(std::string_view name) {
 }
 
 void HeadlessForm::clickSpinArrow(std::string_view name, bool up) {
+    if (!messageOpen_ && present(presenterClick(presenterState())))
+        return;
     auto* spin = dynamic_cast<HeadlessSpinEdit*>(find(name));
     if (spin == nullptr || !reachable(*spin))
         return;
@@ -278,8 +360,10 @@ void HeadlessForm::press(Key key) {
     if (messageOpen_) {
         if (key == Key::Enter || key == Key::Escape || key == Key::Space)
             dismissMessage();
-        return;
+        return; // the box takes its own keys: F5 and F11 do nothing there
     }
+    if (present(presenterAction(presenterKeyOf(key), presenterState())))
+        return;
     if (key == Key::Tab || key == Key::ShiftTab) {
         const auto order = keyboardOrder();
         if (order.empty())
@@ -296,8 +380,20 @@ void HeadlessForm::press(Key key) {
         setActiveControl(order[index]); // entering an edit by Tab selects its text
         return;
     }
+    if (key == Key::B || key == Key::Period) {
+        typeCharacters(key == Key::B ? U"b" : U".", false);
+        return;
+    }
     if (focus_ == nullptr)
         return;
+    if (key == Key::Left || key == Key::Right) {
+        // In a field the caret moves, and the selection goes.
+        if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_))
+            edit->input().deselect();
+        if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_))
+            spin->input().deselect();
+        return;
+    }
     if (auto* button = dynamic_cast<HeadlessButton*>(focus_)) {
         if ((key == Key::Space || key == Key::Enter) && reachable(*button))
             button->click();
@@ -317,7 +413,7 @@ void HeadlessForm::press(Key key) {
 }
 
 void HeadlessForm::pressAlt(char32_t letter) {
-    if (messageOpen_)
+    if (messageOpen_ || present(presenterAction(PresenterKey::Other, presenterState())))
         return;
     const char32_t wanted = toLowerLatin(letter);
     for (const auto& component : components()) {
@@ -330,10 +426,15 @@ void HeadlessForm::pressAlt(char32_t letter) {
 }
 
 void HeadlessForm::typeCharacters(std::u32string_view characters, bool pasted) {
-    if (messageOpen_ || focus_ == nullptr)
+    if (messageOpen_)
+        return;
+    // Each typed character is a key press; a paste is one press of Ctrl+V.
+    if (pasted && present(presenterAction(PresenterKey::Other, presenterState())))
         return;
     std::u32string accepted;
     for (char32_t ch : characters) {
+        if (!pasted && present(presenterAction(presenterKeyOf(ch), presenterState())))
+            continue;
         if (isControlCharacter(ch)) {
             // A single-line edit keeps a pasted text only up to its first line break.
             if (pasted && (ch == U'\r' || ch == U'\n'))
@@ -342,6 +443,8 @@ void HeadlessForm::typeCharacters(std::u32string_view characters, bool pasted) {
         }
         accepted.push_back(ch);
     }
+    if (focus_ == nullptr)
+        return;
     if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_)) {
         edit->input().insert(accepted, edit->layoutRow().maxLength);
     } else if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_)) {
