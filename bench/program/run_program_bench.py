@@ -2,15 +2,19 @@
 """Runs a program and its floor alternately and prints medians and ratios.
 
     run_program_bench.py --label Qt --program CMD... --floor CMD... [--runs N] [--race-seconds S]
-                         [--racing-only | --first-paint-only [--budget B] [--title T]]
+                         [--racing-only | --first-paint-only [--budget B] [--title T] |
+                          --presenting]
 
-Each command is given as one string and is run as:  CMD startup|race LAUNCH_NS [SECONDS]
+Each command is given as one string and is run as:  CMD MODE LAUNCH_NS [SECONDS]
+with MODE startup or race, or with --presenting, present and race-presenting
 where LAUNCH_NS is CLOCK_MONOTONIC just before the start. The programs print "key value" lines.
 Runs alternate program, floor, floor, program, ... so that a noisy machine hits both alike.
 Prints one Markdown row per figure to standard output; with --racing-only, only the processor
 time of racing (for comparing one program with itself, as with a screen reader listening);
 with --first-paint-only, only the first paint (for a clock other than the programs' own, such as
-from_outside.sh, against a floor other than the racing one).
+from_outside.sh, against a floor other than the racing one); with --presenting, the time from the
+request to present (the program's F5, the floor's own call) to the first full-screen frame, and
+racing full screen against the floor drawing the same number at the same size full screen.
 """
 
 import argparse
@@ -67,10 +71,13 @@ def main():
     only = parser.add_mutually_exclusive_group()
     only.add_argument("--racing-only", action="store_true")
     only.add_argument("--first-paint-only", action="store_true")
+    only.add_argument("--presenting", action="store_true")
     parser.add_argument("--budget", type=float, default=1.25)
     parser.add_argument("--title", default="first paint")
     args = parser.parse_args()
     commands = {"program": args.program, "floor": args.floor}
+    if args.presenting:
+        return presenting(args, commands)
 
     startup = None if args.racing_only else collect(commands, "startup", args.runs,
                                                     args.race_seconds)
@@ -95,6 +102,31 @@ def main():
         floor = median(race["floor"], key)
         print(f"| {args.label} | {title} | {program:.1f} ms | {floor:.1f} ms | "
               f"{program / floor:.2f}x | - | {args.race_runs} |")
+    return 0
+
+
+def presenting(args, commands):
+    present = collect(commands, "present", args.runs, args.race_seconds)
+    race = collect(commands, "race-presenting", args.race_runs, args.race_seconds)
+    # The aim for the press to the frame, and the cadence's budgets, are absolute.
+    program = median(present["program"], "present_ms")
+    floor = median(present["floor"], "present_ms")
+    print(f"| {args.label} | F5 to the first full-screen frame | {program:.1f} ms | "
+          f"{floor:.1f} ms | {program / floor:.2f}x | "
+          f"100 ms {'within' if program <= 100 else 'OVER'} | {args.runs} |")
+    program = median(present["program"], "present_cpu_ms")
+    floor = median(present["floor"], "present_cpu_ms")
+    print(f"| {args.label} | processor time, F5 to the first full-screen frame | "
+          f"{program:.1f} ms | {floor:.1f} ms | {program / floor:.2f}x | - | {args.runs} |")
+    print_rows(args.label, [(f"processor time, {args.race_seconds} s racing full screen", "s",
+                             race, "race_cpu_s", 1.25, args.race_runs)])
+    for key, title, budget in (("interval_median_ms", "repaint interval, median", 10.5),
+                               ("interval_worst_ms", "repaint interval, worst", 25)):
+        program = median(race["program"], key)
+        floor = median(race["floor"], key)
+        verdict = "within" if program <= budget else "OVER"
+        print(f"| {args.label} | {title} | {program:.1f} ms | {floor:.1f} ms | "
+              f"{program / floor:.2f}x | {budget:g} ms {verdict} | {args.race_runs} |")
     return 0
 
 

@@ -190,7 +190,11 @@ const std::array layout{
               .value = 250'000},
 
     // The audience's draw screen. Its labels are opaque.
-    LayoutRow{.kind = ControlKind::TabSheet, .name = "losuj", .parent = "menu", .text = "losuj"},
+    LayoutRow{.kind = ControlKind::TabSheet,
+              .name = "losuj",
+              .parent = "menu",
+              .text = "losuj",
+              .audiencePage = true},
     LayoutRow{
         .kind = ControlKind::Label,
         .name = "Label2",
@@ -262,7 +266,8 @@ const std::array layout{
         .rect = {248, 312, 89, 25},
         .font = LayoutFont{"MS Sans Serif", 11, true, false, colors::WindowText, Charset::Default},
         .text = "LOSUJ !!!",
-        .tabOrder = 0},
+        .tabOrder = 0,
+        .remoteNext = true},
 };
 } // namespace
 

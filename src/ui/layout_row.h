@@ -97,6 +97,10 @@ struct LayoutRow {
     int increment = 1;
     int value = 0;
     int interval = 0; // timers, in milliseconds
+    // Presenting (see ui/presenting.h): the page the audience watches, where a presenter's remote
+    // acts, and the button that the remote's "next" presses there.
+    bool audiencePage = false; // tab sheets only
+    bool remoteNext = false;   // buttons only
 };
 
 } // namespace ui

@@ -86,4 +86,9 @@ PresenterAction presenterAction(PresenterKey key, const PresenterState& state) {
     }
 }
 
+PresenterAction presenterClick(const PresenterState& state) {
+    return state.presenting && state.blackScreen ? PresenterAction::ShowAgain
+                                                 : PresenterAction::PassOn;
+}
+
 } // namespace ui

@@ -68,6 +68,10 @@ struct PresenterState {
 // The message box takes its own keys: Esc there only closes the box.
 PresenterAction presenterAction(PresenterKey key, const PresenterState& state);
 
+// What a mouse click anywhere in the window does: on a black screen it only brings the show
+// back (ShowAgain); otherwise it is the window's (PassOn).
+PresenterAction presenterClick(const PresenterState& state);
+
 // The pointer hides over the presenting window after this long without moving.
 inline constexpr int pointerIdleMilliseconds = 2000;
 

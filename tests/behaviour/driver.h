@@ -5,12 +5,34 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace behaviour {
 
 enum class Key { Tab, ShiftTab, Space, Enter, Escape, Up, Down, Backspace };
+
+// The keys of a slide show and of a presenter's remote: F5 and Shift+F5 start presenting, F11
+// toggles it (Esc, which ends it, is a Key), Page Down and Right are the remote's "next", Page
+// Up and Left its "previous", B and "." black the screen. Kept apart from Key, which every
+// driver translates in full, so that a driver without them still compiles.
+enum class ShowKey { F5, ShiftF5, F11, PageDown, PageUp, Right, Left, B, Period };
+
+// Where a driver lacks a presenting action: the presenting suite is instantiated only with
+// drivers that have them all, and anything else that calls one fails loudly.
+[[noreturn]] inline void lacksPresenting(const char* what) {
+    throw std::logic_error(std::string("this driver has no presenting: ") + what);
+}
+
+// The outer rectangle of a window on the desktop, in pixels, frame included.
+struct WindowFrame {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const WindowFrame&, const WindowFrame&) = default;
+};
 
 // The message box while it is open. The driver calls the responder registered with
 // onMessageBox once the box shows; the responder must dismiss it.
@@ -20,6 +42,8 @@ public:
     virtual std::string text() const = 0;
     virtual std::string title() const = 0;
     virtual void press(Key key) = 0; // Enter, Escape or Space on OK; other keys do nothing
+    // F5 or F11 while the box is open: the box takes its own keys, so they do nothing.
+    virtual void pressShowKey(ShowKey /*key*/) { lacksPresenting("MessageBox::pressShowKey"); }
     virtual void clickOk() = 0;
     virtual bool open() const = 0;
 };
@@ -42,6 +66,10 @@ public:
     // A key held down until the keyboard repeats it, then released. Held on a button it presses
     // the button once; the test bed has no auto-repeat, so there it is one press.
     virtual void holdKey(Key key, int /*repeats*/) { press(key); }
+    // A key of a slide show or a remote, to the window (or to the message box while it is open).
+    virtual void pressShowKey(ShowKey /*key*/) { lacksPresenting("pressShowKey"); }
+    // The same key held until the keyboard repeats it; the test bed has no auto-repeat.
+    virtual void holdShowKey(ShowKey key, int /*repeats*/) { pressShowKey(key); }
     // Alt with a letter: an accelerator.
     virtual void pressAlt(char letter) = 0;
     // Characters typed one by one into the control with the focus.
@@ -75,6 +103,12 @@ public:
     // How far the window's contents are scrolled down, in pixels, as its vertical scroll bar
     // shows; none while no such bar shows (the window is large enough, or there is no window).
     virtual std::optional<int> verticalScroll() const { return std::nullopt; }
+    // Where the window stands on the desktop; none where there is no window.
+    virtual std::optional<WindowFrame> windowFrame() const { return std::nullopt; }
+    // Whether the window presents: it covers the whole of one monitor and shows no frame.
+    virtual bool presenting() const { lacksPresenting("presenting"); }
+    // Whether the whole window shows black, as a presenter's B or "." makes it.
+    virtual bool blackScreen() const { lacksPresenting("blackScreen"); }
     virtual bool wholeTextSelected(std::string_view control) const = 0;
     virtual bool tickerRunning() const = 0;
     virtual std::string applicationTitle() const = 0;

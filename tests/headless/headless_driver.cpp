@@ -31,12 +31,37 @@ ui::headless::Key toHeadless(Key key) {
     return ui::headless::Key::Escape;
 }
 
+ui::headless::Key toHeadless(ShowKey key) {
+    switch (key) {
+    case ShowKey::F5:
+        return ui::headless::Key::F5;
+    case ShowKey::ShiftF5:
+        return ui::headless::Key::ShiftF5;
+    case ShowKey::F11:
+        return ui::headless::Key::F11;
+    case ShowKey::PageDown:
+        return ui::headless::Key::PageDown;
+    case ShowKey::PageUp:
+        return ui::headless::Key::PageUp;
+    case ShowKey::Right:
+        return ui::headless::Key::Right;
+    case ShowKey::Left:
+        return ui::headless::Key::Left;
+    case ShowKey::B:
+        return ui::headless::Key::B;
+    case ShowKey::Period:
+        return ui::headless::Key::Period;
+    }
+    return ui::headless::Key::F5;
+}
+
 class HeadlessMessageBox final : public MessageBox {
 public:
     explicit HeadlessMessageBox(ui::headless::HeadlessForm& form) : form_(form) {}
     std::string text() const override { return form_.messageText(); }
     std::string title() const override { return form_.title(); }
     void press(Key key) override { form_.press(toHeadless(key)); }
+    void pressShowKey(ShowKey key) override { form_.press(toHeadless(key)); }
     void clickOk() override { form_.dismissMessage(); }
     bool open() const override { return form_.messageOpen(); }
 
@@ -71,6 +96,9 @@ void HeadlessDriver::wheel(std::string_view control, int notches) {
 }
 
 void HeadlessDriver::press(Key key) {
+    headless_->press(toHeadless(key));
+}
+void HeadlessDriver::pressShowKey(ShowKey key) {
     headless_->press(toHeadless(key));
 }
 void HeadlessDriver::pressAlt(char letter) {
@@ -117,6 +145,14 @@ bool HeadlessDriver::enabled(std::string_view control) const {
 
 std::string HeadlessDriver::text(std::string_view control) const {
     return controlText(headless_->find(control));
+}
+
+bool HeadlessDriver::presenting() const {
+    return headless_->presenting();
+}
+
+bool HeadlessDriver::blackScreen() const {
+    return headless_->blackScreen();
 }
 
 std::string HeadlessDriver::focused() const {

@@ -25,6 +25,8 @@ public:
     // Down, and nothing else takes the wheel.
     void wheel(std::string_view control, int notches) override;
     void press(Key key) override;
+    // The test bed has no auto-repeat: a held key is one press (the default holdShowKey).
+    void pressShowKey(ShowKey key) override;
     void pressAlt(char letter) override;
     void type(std::string_view utf8) override;
     void paste(std::string_view utf8) override;
@@ -41,6 +43,9 @@ public:
     std::string shortcut(std::string_view control) const override;
     std::string focused() const override;
     bool wholeTextSelected(std::string_view control) const override;
+    // Whether the simulated window presents; it has no frame or place to read.
+    bool presenting() const override;
+    bool blackScreen() const override;
     bool tickerRunning() const override;
     std::string applicationTitle() const override;
 

@@ -15,6 +15,13 @@
 
 namespace behaviour {
 
+namespace {
+// keyhold::lastKeyOfAHold, and keyhold::lastKeyOfAPresentingHold, which Qt reports as Meta.
+bool isLastKeyOfAHold(int key) {
+    return key == Qt::Key_F12 || key == Qt::Key_Meta || key == Qt::Key_Super_R;
+}
+} // namespace
+
 RealKeyboard::RealKeyboard(QTimer& ticker) : ticker_(ticker) {
     qApp->installEventFilter(this);
 }
@@ -24,6 +31,14 @@ RealKeyboard::~RealKeyboard() {
 }
 
 void RealKeyboard::hold(Key key, int repeats) {
+    hold(keyhold::arguments(key, repeats, holds_++));
+}
+
+void RealKeyboard::hold(ShowKey key, int repeats) {
+    hold(keyhold::arguments(key, repeats, holds_++));
+}
+
+void RealKeyboard::hold(const std::vector<std::string>& xdotoolArguments) {
     // The X server sends the keys to the window that has its input focus, which the window
     // manager hands over a moment after a window opens. A key that still reaches the program's
     // window while the message box holds it is dropped, the end of the hold included: so the
@@ -36,7 +51,7 @@ void RealKeyboard::hold(Key key, int repeats) {
     ASSERT_TRUE(QTest::qWaitFor(keysReachTheirWindow, 30'000))
         << "no window of the program got the keyboard's focus";
     QStringList arguments;
-    for (const std::string& argument : keyhold::arguments(key, repeats, holds_++))
+    for (const std::string& argument : xdotoolArguments)
         arguments << QString::fromStdString(argument);
     holding_ = true;
     ASSERT_TRUE(QProcess::startDetached(QStringLiteral("xdotool"), arguments))
@@ -58,7 +73,7 @@ bool RealKeyboard::eventFilter(QObject* watched, QEvent* event) {
     if (holding_ && watched == &ticker_ && event->type() == QEvent::Timer)
         return true;
     if (holding_ && event->type() == QEvent::KeyRelease && watched->isWindowType() &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
+        isLastKeyOfAHold(static_cast<QKeyEvent*>(event)->key()))
         holding_ = false;
     return false;
 }

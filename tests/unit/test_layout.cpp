@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 const ui::LayoutRow& rowNamed(std::string_view name, ui::ControlKind kind) {
@@ -38,4 +39,21 @@ TEST(Layout, TheCreditNamesNoPersonAndNoAddress) {
     EXPECT_EQ(credit.find('@'), std::string_view::npos);
     EXPECT_EQ(credit.find("http"), std::string_view::npos);
     EXPECT_EQ(credit.find("www"), std::string_view::npos);
+}
+
+// A presenter's remote acts on one page, the audience's, and presses one button there.
+TEST(Layout, TheRemoteHasOneAudiencePageAndOneButtonToPress) {
+    std::vector<std::string_view> pages;
+    std::vector<const ui::LayoutRow*> buttons;
+    for (const auto& row : forms::losujLayout()) {
+        if (row.audiencePage)
+            pages.push_back(row.name);
+        if (row.remoteNext)
+            buttons.push_back(&row);
+    }
+    ASSERT_EQ(pages, std::vector<std::string_view>{"losuj"});
+    EXPECT_EQ(rowNamed("losuj", ui::ControlKind::TabSheet).audiencePage, true);
+    ASSERT_EQ(buttons.size(), 1U);
+    EXPECT_EQ(buttons.front()->kind, ui::ControlKind::Button);
+    EXPECT_EQ(buttons.front()->parent, "losuj") << "the button the remote presses is on that page";
 }

@@ -104,4 +104,10 @@ TEST(Presenting, WhatEachKeyDoesOnEachPage) {
     }
 }
 
+TEST(Presenting, AClickOnABlackScreenOnlyBringsTheShowBack) {
+    EXPECT_EQ(ui::presenterClick({true, true, true}), PresenterAction::ShowAgain);
+    EXPECT_EQ(ui::presenterClick({true, false, true}), PresenterAction::PassOn);
+    EXPECT_EQ(ui::presenterClick({false, false, true}), PresenterAction::PassOn);
+}
+
 } // namespace

@@ -9,9 +9,49 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 namespace ui::headless {
+
+namespace {
+PresenterKey presenterKeyOf(Key key) {
+    switch (key) {
+    case Key::F5:
+    case Key::ShiftF5:
+        return PresenterKey::F5;
+    case Key::F11:
+        return PresenterKey::F11;
+    case Key::Escape:
+        return PresenterKey::Escape;
+    case Key::PageDown:
+        return PresenterKey::PageDown;
+    case Key::PageUp:
+        return PresenterKey::PageUp;
+    case Key::Right:
+        return PresenterKey::Right;
+    case Key::Left:
+        return PresenterKey::Left;
+    case Key::Up:
+        return PresenterKey::Up;
+    case Key::Down:
+        return PresenterKey::Down;
+    case Key::B:
+    case Key::Period:
+        return PresenterKey::Black;
+    case Key::Tab:
+    case Key::ShiftTab:
+    case Key::Space:
+    case Key::Enter:
+    case Key::Backspace:
+        break;
+    }
+    return PresenterKey::Other;
+}
+
+// A typed character is a key press too: B and "." are the remote's.
+PresenterKey presenterKeyOf(char32_t ch) {
+    return ch == U'b' || ch == U'B' || ch == U'.' ? PresenterKey::Black : PresenterKey::Other;
+}
+} // namespace
 
 // --- Button
 
@@ -239,7 +279,48 @@ void HeadlessForm::showMessage(std::string_view text) {
     }
 }
 
+PresenterState HeadlessForm::presenterState() const {
+    bool audience = false;
+    for (const auto& component : components()) {
+        if (const auto* pages = dynamic_cast<const PageControl*>(component.get()))
+            audience = audience || (shown(*pages) && pages->activePage().layoutRow().audiencePage);
+    }
+    return {presenting_, blackScreen_, audience};
+}
+
+bool HeadlessForm::present(PresenterAction action) {
+    switch (action) {
+    case PresenterAction::PassOn:
+        return false;
+    case PresenterAction::StartPresenting:
+        presenting_ = true;
+        break;
+    case PresenterAction::StopPresenting:
+        presenting_ = false;
+        blackScreen_ = false;
+        break;
+    case PresenterAction::PressDraw:
+        for (const auto& component : components()) {
+            auto* button = dynamic_cast<HeadlessButton*>(component.get());
+            if (button != nullptr && button->layoutRow().remoteNext && reachable(*button))
+                button->click();
+        }
+        break;
+    case PresenterAction::BlackScreen:
+        blackScreen_ = true;
+        break;
+    case PresenterAction::ShowAgain:
+        blackScreen_ = false;
+        break;
+    case PresenterAction::Swallow:
+        break;
+    }
+    return true;
+}
+
 void HeadlessForm::click(std::string_view name) {
+    if (!messageOpen_ && present(presenterClick(presenterState())))
+        return;
     auto* control = dynamic_cast<Control*>(find(name));
     if (control == nullptr || !reachable(*control))
         return;
@@ -263,6 +344,8 @@ void HeadlessForm::click(std::string_view name) {
 }
 
 void HeadlessForm::clickSpinArrow(std::string_view name, bool up) {
+    if (!messageOpen_ && present(presenterClick(presenterState())))
+        return;
     auto* spin = dynamic_cast<HeadlessSpinEdit*>(find(name));
     if (spin == nullptr || !reachable(*spin))
         return;
@@ -274,8 +357,10 @@ void HeadlessForm::press(Key key) {
     if (messageOpen_) {
         if (key == Key::Enter || key == Key::Escape || key == Key::Space)
             dismissMessage();
-        return;
+        return; // the box takes its own keys: F5 and F11 do nothing there
     }
+    if (present(presenterAction(presenterKeyOf(key), presenterState())))
+        return;
     if (key == Key::Tab || key == Key::ShiftTab) {
         const auto order = keyboardOrder();
         if (order.empty())
@@ -292,8 +377,20 @@ void HeadlessForm::press(Key key) {
         setActiveControl(order[index]); // entering an edit by Tab selects its text
         return;
     }
+    if (key == Key::B || key == Key::Period) {
+        typeCharacters(key == Key::B ? U"b" : U".", false);
+        return;
+    }
     if (focus_ == nullptr)
         return;
+    if (key == Key::Left || key == Key::Right) {
+        // In a field the caret moves, and the selection goes.
+        if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_))
+            edit->input().deselect();
+        if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_))
+            spin->input().deselect();
+        return;
+    }
     if (auto* button = dynamic_cast<HeadlessButton*>(focus_)) {
         if ((key == Key::Space || key == Key::Enter) && reachable(*button))
             button->click();
@@ -313,7 +410,7 @@ void HeadlessForm::press(Key key) {
 }
 
 void HeadlessForm::pressAlt(char32_t letter) {
-    if (messageOpen_)
+    if (messageOpen_ || present(presenterAction(PresenterKey::Other, presenterState())))
         return;
     const char32_t wanted = toLowerLatin(letter);
     for (const auto& component : components()) {
@@ -326,15 +423,25 @@ void HeadlessForm::pressAlt(char32_t letter) {
 }
 
 void HeadlessForm::typeCharacters(std::u32string_view characters, bool pasted) {
-    if (messageOpen_ || focus_ == nullptr)
+    if (messageOpen_)
+        return;
+    // Each typed character is a key press; a paste is one press of Ctrl+V.
+    if (pasted && present(presenterAction(PresenterKey::Other, presenterState())))
         return;
     // No key types a control character; a paste keeps its first line.
     std::u32string accepted;
-    if (pasted)
+    if (pasted) {
         accepted = pastedLine(characters);
-    else
-        std::copy_if(characters.begin(), characters.end(), std::back_inserter(accepted),
-                     [](char32_t ch) { return !isControlCharacter(ch); });
+    } else {
+        for (char32_t ch : characters) {
+            if (present(presenterAction(presenterKeyOf(ch), presenterState())))
+                continue;
+            if (!isControlCharacter(ch))
+                accepted.push_back(ch);
+        }
+    }
+    if (focus_ == nullptr)
+        return;
     if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_)) {
         edit->input().insert(accepted, edit->layoutRow().maxLength);
     } else if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_)) {

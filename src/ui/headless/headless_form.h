@@ -6,6 +6,7 @@
 
 #include "ui/form.h"
 #include "ui/layout_tree.h"
+#include "ui/presenting.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +15,26 @@
 
 namespace ui::headless {
 
-enum class Key { Tab, ShiftTab, Space, Enter, Escape, Up, Down, Backspace };
+enum class Key {
+    Tab,
+    ShiftTab,
+    Space,
+    Enter,
+    Escape,
+    Up,
+    Down,
+    Backspace,
+    // The keys of a slide show and a presenter's remote.
+    F5,
+    ShiftF5,
+    F11,
+    PageDown,
+    PageUp,
+    Right,
+    Left,
+    B,
+    Period,
+};
 
 class HeadlessForm;
 
@@ -184,6 +204,10 @@ public:
     void paste(std::string_view utf8);
     void tick() const;
 
+    // --- presenting: the window as it would cover one monitor, and a blacked screen
+    bool presenting() const { return presenting_; }
+    bool blackScreen() const { return presenting_ && blackScreen_; }
+
     // --- the message box
     // Called once the box shows; it may look at the form and must dismiss the box. Without
     // one, the user presses Enter.
@@ -211,11 +235,16 @@ private:
     void moveFocus(Control* next);
     Control* parentOf(const Component& component) const;
     void typeCharacters(std::u32string_view characters, bool pasted);
+    PresenterState presenterState() const;
+    // Carries out what a presenter's key or click does; false when it is the window's to handle.
+    bool present(PresenterAction action);
 
     Control* focus_ = nullptr;
     bool messageOpen_ = false;
     std::string messageText_;
     int messagesShown_ = 0;
+    bool presenting_ = false;
+    bool blackScreen_ = false;
     std::function<void(HeadlessForm&)> messageResponder_;
     std::string title_;
     LayoutTree tree_;

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui::qt {
 
@@ -52,14 +54,14 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (shownOnce_ && !frameFitted_)
+    if (shownOnce_ && !frameFitted_ && !presenting())
         fitOuterSize();
 }
 
 // Once: later changes of size are the user's.
 void MainWindow::fitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frameFitted_ || frame == QSize(0, 0))
+    if (frameFitted_ || frame == QSize(0, 0) || presenting())
         return; // no frame (yet): the whole outer size is client area
     frameFitted_ = true;
     resize(outerSize_ - frame);
@@ -72,6 +74,67 @@ void MainWindow::centre() {
         desktop |= screen->geometry();
     move(desktop.x() + (desktop.width() - outerSize_.width()) / 2,
          desktop.y() + (desktop.height() - outerSize_.height()) / 2);
+}
+
+void MainWindow::showPresenting(QScreen& monitor, ContentsPlace contents) {
+    if (!presenting()) {
+        windowed_ = geometry();
+        windowedScroll_ = {scrollArea_->horizontalScrollBar()->value(),
+                           scrollArea_->verticalScrollBar()->value()};
+        scrollPending_ = false;
+    }
+    contentsPlace_ = std::move(contents);
+    // The contents fit the monitor: no scroll bar comes and goes while the window changes size.
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window manager covers the monitor that holds most of the window when asked; its frame
+    // tells that there is one. Without one, nobody honours the request, and the window takes the
+    // monitor's place itself, before the request (a place set later would drop the full-screen
+    // state). With one, a place set first races the request: the window may end up full screen
+    // where it already stood, and the toolkit, told of no change, keeps its frame in its books.
+    if (QWindow* handle = windowHandle())
+        handle->setScreen(&monitor);
+    if (frameGeometry() == geometry())
+        setGeometry(monitor.geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    placeContents();
+}
+
+void MainWindow::showWindowed() {
+    if (!presenting())
+        return;
+    contentsPlace_ = nullptr;
+    setContentsMargins(0, 0, 0, 0);
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    setGeometry(windowed_);
+    scrollPending_ = true;
+    scrollAsBefore();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (presenting())
+        placeContents();
+    else
+        scrollAsBefore();
+}
+
+// The scroll area is exactly the contents' place; the margins around it show the window's colour.
+void MainWindow::placeContents() {
+    const QRect place = contentsPlace_(size());
+    setContentsMargins(place.left(), place.top(), width() - place.right() - 1,
+                       height() - place.bottom() - 1);
+}
+
+// The scroll bars know their range again only once the window has its old size back.
+void MainWindow::scrollAsBefore() {
+    if (!scrollPending_ || size() != windowed_.size())
+        return;
+    scrollPending_ = false;
+    scrollArea_->horizontalScrollBar()->setValue(windowedScroll_.x());
+    scrollArea_->verticalScrollBar()->setValue(windowedScroll_.y());
 }
 
 } // namespace ui::qt

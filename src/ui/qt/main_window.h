@@ -2,10 +2,13 @@
 // and the scrolling of its contents when it is smaller than they reach, with the focused control
 // kept in view. It is a main window that holds a scroll area, not a scroll area shown as a
 // window: Qt's accessibility tells a screen reader that a main window is a frame, named by its
-// title, and that a scroll area is a mere filler.
+// title, and that a scroll area is a mere filler. While presenting, it covers one monitor without
+// a frame, its contents where the presenting rule puts them.
 #pragma once
 
 #include <QMainWindow>
+
+#include <functional>
 
 class QScrollArea;
 
@@ -26,20 +29,37 @@ public:
     // Shows the window centred on the whole desktop, all screens together.
     void showCentred();
 
+    // Where the contents stand in a window of the given size while presenting.
+    using ContentsPlace = std::function<QRect(QSize)>;
+    // Covers the monitor, full screen and frameless, the rest of it in the window's colour.
+    void showPresenting(QScreen& monitor, ContentsPlace contents);
+    // Back to the window's place and size, scrolled as it was, once the window system has
+    // given the window its size again.
+    void showWindowed();
+    bool presenting() const { return static_cast<bool>(contentsPlace_); }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // A window manager reports its frame when it places the window, after the window shows.
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void fitOuterSize();
     void centre();
+    void placeContents();
+    void scrollAsBefore();
 
     QScrollArea* scrollArea_;
     ClientArea* clientArea_;
     QSize outerSize_;
     bool shownOnce_ = false;
     bool frameFitted_ = false;
+    ContentsPlace contentsPlace_;
+    // The window as it was before presenting: place and size, and how far it was scrolled.
+    QRect windowed_;
+    QPoint windowedScroll_;
+    bool scrollPending_ = false;
 };
 
 } // namespace ui::qt
