@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
 #include <QtTest/QTest>
 
 // Xlib last: its macros (None, Bool) would meet Qt's names.
