@@ -46,11 +46,12 @@ void key(QWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QS
     qt_handleKeyEvent(&window, QEvent::KeyRelease, key, modifiers, text);
 }
 
-void hold(QWindow& window, Qt::Key key, const QString& text, int repeats) {
-    qt_handleKeyEvent(&window, QEvent::KeyPress, key, Qt::NoModifier, text);
+void hold(QWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
+          int repeats) {
+    qt_handleKeyEvent(&window, QEvent::KeyPress, key, modifiers, text);
     for (int i = 0; i < repeats; ++i)
-        qt_handleKeyEvent(&window, QEvent::KeyPress, key, Qt::NoModifier, text, true);
-    qt_handleKeyEvent(&window, QEvent::KeyRelease, key, Qt::NoModifier, text);
+        qt_handleKeyEvent(&window, QEvent::KeyPress, key, modifiers, text, true);
+    qt_handleKeyEvent(&window, QEvent::KeyRelease, key, modifiers, text);
 }
 
 } // namespace qtinput

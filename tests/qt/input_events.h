@@ -24,6 +24,7 @@ void wheel(QWindow& window, const QPoint& position, int notches);
 void key(QWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // A key held down: pressed, then repeated by the keyboard, then released.
-void hold(QWindow& window, Qt::Key key, const QString& text, int repeats);
+void hold(QWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
+          int repeats);
 
 } // namespace qtinput

@@ -19,9 +19,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTimerEvent>
@@ -66,6 +69,30 @@ KeyStroke strokeOf(Key key) {
     return {Qt::Key_unknown, Qt::NoModifier, QString()};
 }
 
+KeyStroke strokeOf(ShowKey key) {
+    switch (key) {
+    case ShowKey::F5:
+        return {Qt::Key_F5, Qt::NoModifier, QString()};
+    case ShowKey::ShiftF5:
+        return {Qt::Key_F5, Qt::ShiftModifier, QString()};
+    case ShowKey::F11:
+        return {Qt::Key_F11, Qt::NoModifier, QString()};
+    case ShowKey::PageDown:
+        return {Qt::Key_PageDown, Qt::NoModifier, QString()};
+    case ShowKey::PageUp:
+        return {Qt::Key_PageUp, Qt::NoModifier, QString()};
+    case ShowKey::Right:
+        return {Qt::Key_Right, Qt::NoModifier, QString()};
+    case ShowKey::Left:
+        return {Qt::Key_Left, Qt::NoModifier, QString()};
+    case ShowKey::B:
+        return {Qt::Key_B, Qt::NoModifier, QStringLiteral("b")};
+    case ShowKey::Period:
+        return {Qt::Key_Period, Qt::NoModifier, QStringLiteral(".")};
+    }
+    return {Qt::Key_unknown, Qt::NoModifier, QString()};
+}
+
 // The key code a keyboard reports with a typed character: Latin-1 keys carry their upper-case
 // code, others only their text.
 Qt::Key keyOfCharacter(char32_t ch) {
@@ -95,12 +122,8 @@ public:
     std::string title() const override {
         return box_ ? toUtf8(box_->windowTitle()) : std::string();
     }
-    void press(Key key) override {
-        if (!open())
-            return;
-        const KeyStroke stroke = strokeOf(key);
-        qtinput::key(*box_->windowHandle(), stroke.key, stroke.modifiers, stroke.text);
-    }
+    void press(Key key) override { send(strokeOf(key)); }
+    void pressShowKey(ShowKey key) override { send(strokeOf(key)); }
     void clickOk() override {
         if (!open())
             return;
@@ -114,7 +137,27 @@ public:
     }
 
 private:
+    void send(const KeyStroke& stroke) {
+        if (open())
+            qtinput::key(*box_->windowHandle(), stroke.key, stroke.modifiers, stroke.text);
+    }
+
     QPointer<QMessageBox> box_;
+};
+
+// Holds back the ticker's own timer while it lives: the tests count the ticks they give.
+class TickerHeldBack final : public QObject {
+public:
+    explicit TickerHeldBack(QTimer& ticker) : ticker_(ticker) { ticker_.installEventFilter(this); }
+    ~TickerHeldBack() override { ticker_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::Timer;
+    }
+
+private:
+    QTimer& ticker_;
 };
 } // namespace
 
@@ -178,11 +221,11 @@ QWidget& QtDriver::widget(std::string_view control) const {
     return *found;
 }
 
-// Window activation and the like arrive as queued window-system events. They are let in only
-// while the ticker stands, so that no real tick can slip in between the test's own ticks.
+// Window activation, a new size and the like arrive as queued window-system events. They are let
+// in with the ticker's own timer held back, so that no real tick slips in between the test's own.
 void QtDriver::settle() const {
-    if (!tickerRunning())
-        QCoreApplication::processEvents();
+    const TickerHeldBack heldBack(dynamic_cast<ui::qt::QtTimer&>(*form_->Timer1).timer());
+    QCoreApplication::processEvents();
 }
 
 void QtDriver::clickAt(QWidget& target, const QPoint& position) {
@@ -232,7 +275,26 @@ void QtDriver::holdKey(Key key, int repeats) {
         return;
     }
     const KeyStroke stroke = strokeOf(key);
-    qtinput::hold(keyboardWindow(qt_->window()), stroke.key, stroke.text, repeats);
+    qtinput::hold(keyboardWindow(qt_->window()), stroke.key, stroke.modifiers, stroke.text,
+                  repeats);
+    settle();
+}
+
+void QtDriver::pressShowKey(ShowKey key) {
+    const KeyStroke stroke = strokeOf(key);
+    qtinput::key(keyboardWindow(qt_->window()), stroke.key, stroke.modifiers, stroke.text);
+    settle();
+}
+
+void QtDriver::holdShowKey(ShowKey key, int repeats) {
+    if (realKeyboard_) {
+        realKeyboard_->hold(key, repeats);
+        settle();
+        return;
+    }
+    const KeyStroke stroke = strokeOf(key);
+    qtinput::hold(keyboardWindow(qt_->window()), stroke.key, stroke.modifiers, stroke.text,
+                  repeats);
     settle();
 }
 
@@ -353,6 +415,32 @@ std::optional<int> QtDriver::verticalScroll() const {
     if (!bar->isVisible())
         return std::nullopt;
     return bar->value();
+}
+
+std::optional<WindowFrame> QtDriver::windowFrame() const {
+    const QRect frame = qt_->window().frameGeometry();
+    return WindowFrame{frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+// What the window shows: it covers its monitor, and its frame is gone.
+bool QtDriver::presenting() const {
+    const ui::qt::MainWindow& window = qt_->window();
+    const QScreen* monitor = window.screen();
+    return monitor != nullptr && window.geometry() == monitor->geometry() &&
+           window.frameGeometry() == window.geometry();
+}
+
+// Every pixel of the window, as it draws itself, is black.
+bool QtDriver::blackScreen() const {
+    const QImage shown = qt_->window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if (qRed(line[x]) != 0 || qGreen(line[x]) != 0 || qBlue(line[x]) != 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 bool QtDriver::wholeTextSelected(std::string_view control) const {

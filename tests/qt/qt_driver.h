@@ -33,6 +33,8 @@ public:
     void holdKey(Key key, int repeats) override;
     // From now on a held key is held on the X server's keyboard (a real X display only).
     void holdKeysOnTheRealKeyboard();
+    void pressShowKey(ShowKey key) override;
+    void holdShowKey(ShowKey key, int repeats) override;
     void pressAlt(char letter) override;
     void type(std::string_view utf8) override;
     // Through the clipboard and Ctrl+V.
@@ -51,6 +53,9 @@ public:
     std::string shortcut(std::string_view control) const override;
     std::string focused() const override;
     std::optional<int> verticalScroll() const override;
+    std::optional<WindowFrame> windowFrame() const override;
+    bool presenting() const override;
+    bool blackScreen() const override;
     bool wholeTextSelected(std::string_view control) const override;
     bool tickerRunning() const override;
     std::string applicationTitle() const override;

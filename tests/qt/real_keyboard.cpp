@@ -24,6 +24,14 @@ RealKeyboard::~RealKeyboard() {
 }
 
 void RealKeyboard::hold(Key key, int repeats) {
+    hold(keyhold::arguments(key, repeats, holds_++));
+}
+
+void RealKeyboard::hold(ShowKey key, int repeats) {
+    hold(keyhold::arguments(key, repeats, holds_++));
+}
+
+void RealKeyboard::hold(const std::vector<std::string>& xdotoolArguments) {
     // The X server sends the keys to the window that has its input focus, which the window
     // manager hands over a moment after a window opens. A key that still reaches the program's
     // window while the message box holds it is dropped, the end of the hold included: so the
@@ -36,7 +44,7 @@ void RealKeyboard::hold(Key key, int repeats) {
     ASSERT_TRUE(QTest::qWaitFor(keysReachTheirWindow, 30'000))
         << "no window of the program got the keyboard's focus";
     QStringList arguments;
-    for (const std::string& argument : keyhold::arguments(key, repeats, holds_++))
+    for (const std::string& argument : xdotoolArguments)
         arguments << QString::fromStdString(argument);
     holding_ = true;
     ASSERT_TRUE(QProcess::startDetached(QStringLiteral("xdotool"), arguments))

@@ -9,6 +9,8 @@
 #include <QObject>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 class QTimer;
 
@@ -22,6 +24,7 @@ public:
     // Holds the key for about the given number of repeats and returns once all of it reached
     // the program: the press, every repeat and the release.
     void hold(Key key, int repeats);
+    void hold(ShowKey key, int repeats);
     // While a hold runs (from inside a box its press opened), waits for the rest of it.
     void finishHold();
 
@@ -29,6 +32,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void hold(const std::vector<std::string>& arguments);
+
     QTimer& ticker_;
     bool holding_ = false;
     std::size_t holds_ = 0;

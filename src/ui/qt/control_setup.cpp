@@ -13,12 +13,16 @@ void applyLayoutRow(QWidget& widget, const LayoutRow& row, const LayoutScale& sc
     widget.setObjectName(toQString(row.name));
     if (!row.accessibleName.empty())
         widget.setAccessibleName(toQString(row.accessibleName));
-    widget.setGeometry(toQRect(scale.rect(row.rect)));
-    if (row.font)
-        applyFont(widget, *row.font, scale);
+    applyPlaceAndFont(widget, row, scale);
     if (!row.visible)
         widget.hide();
     widget.setEnabled(row.enabled);
+}
+
+void applyPlaceAndFont(QWidget& widget, const LayoutRow& row, const LayoutScale& scale) {
+    widget.setGeometry(toQRect(scale.rect(row.rect)));
+    if (row.font)
+        applyFont(widget, *row.font, scale);
 }
 
 void applyFont(QWidget& widget, const LayoutFont& font, const LayoutScale& scale) {

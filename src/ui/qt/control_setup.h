@@ -12,6 +12,10 @@ namespace ui::qt {
 // Visible and Enabled.
 void applyLayoutRow(QWidget& widget, const LayoutRow& row, const LayoutScale& scale);
 
+// The row's place, size and own font at the given scale, and nothing else: what changes when the
+// window starts or stops presenting.
+void applyPlaceAndFont(QWidget& widget, const LayoutRow& row, const LayoutScale& scale);
+
 // The row's font, its height scaled, in a face this system has.
 void applyFont(QWidget& widget, const LayoutFont& font, const LayoutScale& scale);
 

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace ui::qt {
 
@@ -49,14 +51,14 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QScrollArea::moveEvent(event);
-    if (shownOnce_ && !frameFitted_)
+    if (shownOnce_ && !frameFitted_ && !presenting())
         fitOuterSize();
 }
 
 // Once: later changes of size are the user's.
 void MainWindow::fitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frameFitted_ || frame == QSize(0, 0))
+    if (frameFitted_ || frame == QSize(0, 0) || presenting())
         return; // no frame (yet): the whole outer size is client area
     frameFitted_ = true;
     resize(outerSize_ - frame);
@@ -69,6 +71,63 @@ void MainWindow::centre() {
         desktop |= screen->geometry();
     move(desktop.x() + (desktop.width() - outerSize_.width()) / 2,
          desktop.y() + (desktop.height() - outerSize_.height()) / 2);
+}
+
+void MainWindow::showPresenting(QScreen& monitor, ContentsPlace contents) {
+    if (!presenting()) {
+        windowed_ = geometry();
+        windowedScroll_ = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+        scrollPending_ = false;
+    }
+    contentsPlace_ = std::move(contents);
+    // The contents fit the monitor: no scroll bar comes and goes while the window changes size.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // On the monitor first, then full screen there: a window manager covers the monitor that
+    // holds the window, and without one the place is all there is. A place set later would
+    // take the full-screen state away again.
+    if (QWindow* handle = windowHandle())
+        handle->setScreen(&monitor);
+    setGeometry(monitor.geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    placeContents();
+}
+
+void MainWindow::showWindowed() {
+    if (!presenting())
+        return;
+    contentsPlace_ = nullptr;
+    setViewportMargins(0, 0, 0, 0);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    setGeometry(windowed_);
+    scrollPending_ = true;
+    scrollAsBefore();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    if (presenting())
+        placeContents();
+    else
+        scrollAsBefore();
+}
+
+// The viewport is exactly the contents' place; the margins around it show the window's colour.
+void MainWindow::placeContents() {
+    const QRect place = contentsPlace_(size());
+    setViewportMargins(place.left(), place.top(), width() - place.right() - 1,
+                       height() - place.bottom() - 1);
+}
+
+// The scroll bars know their range again only once the window has its old size back.
+void MainWindow::scrollAsBefore() {
+    if (!scrollPending_ || size() != windowed_.size())
+        return;
+    scrollPending_ = false;
+    horizontalScrollBar()->setValue(windowedScroll_.x());
+    verticalScrollBar()->setValue(windowedScroll_.y());
 }
 
 } // namespace ui::qt

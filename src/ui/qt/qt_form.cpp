@@ -9,6 +9,7 @@
 #include "ui/qt/main_window.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/palette_colors.h"
+#include "ui/qt/presenter.h"
 #include "ui/qt/qt_button.h"
 #include "ui/qt/qt_edit.h"
 #include "ui/qt/qt_label.h"
@@ -44,9 +45,10 @@ QtForm::QtForm(std::span<const LayoutRow> layout)
     : Form(layout.front()), window_(std::make_unique<MainWindow>(
                                 toQString(layout.front().text),
                                 QSize(layout.front().rect.width, layout.front().rect.height))),
-      scale_(measuredLayoutScale(formFontOf(layout.front()), screenDpi())) {
+      scale_(measuredLayoutScale(formFontOf(layout.front()), screenDpi())),
+      formFont_(formFontOf(layout.front())) {
     const LayoutRow& form = layout.front();
-    LayoutFont windowFont = formFontOf(form);
+    LayoutFont windowFont = formFont_;
     windowFont.height = scale_.formFontPixels(windowFont.height);
     // The window font is the application's too: the message box and anything else without a
     // font of its own show it, and no further face is loaded for them.
@@ -60,6 +62,9 @@ QtForm::QtForm(std::span<const LayoutRow> layout)
     for (const LayoutRow& row : layout.subspan(1))
         createControl(row);
     orderKeyboardStops(layout);
+    // Presenting watches the keys after the held-key rule has dropped their repeats, so it is
+    // installed first (Qt asks the filter installed last first).
+    presenter_ = new Presenter(*this, layout);
     // A held key is one press on every window of the program, the message box among them.
     new HeldKeys(*window_);
     // The window opens with no control focused, as the layout names no active control: a stray
@@ -97,6 +102,21 @@ void QtForm::createControl(const LayoutRow& row) {
     case ControlKind::Timer:
         adopt(std::make_unique<QtTimer>(row, *window_));
         break;
+    }
+}
+
+void QtForm::applyScale(const LayoutScale& scale) {
+    if (scale.presenting()) {
+        LayoutFont windowFont = formFont_;
+        windowFont.height = scale.formFontPixels(windowFont.height);
+        window_->setFont(resolvedFont(windowFont));
+    } else {
+        // Windowed, the window's font is the application's, the message box's too.
+        window_->setFont(QApplication::font());
+    }
+    for (const auto& component : components()) {
+        if (auto* holder = dynamic_cast<WidgetHolder*>(component.get()))
+            holder->applyScale(scale);
     }
 }
 

@@ -12,6 +12,7 @@ class QWidget;
 namespace ui::qt {
 
 class MainWindow;
+class Presenter;
 
 class QtForm final : public Form {
 public:
@@ -28,7 +29,12 @@ public:
     void showMessage(std::string_view text) override;
 
     MainWindow& window() const { return *window_; }
+    // The scale of the windowed program, which this screen's dpi sets.
     const LayoutScale& scale() const { return scale_; }
+    // Places, sizes and fonts every control of every page, and the window's font, at a scale:
+    // the presenting one, or the windowed one again.
+    void applyScale(const LayoutScale& scale);
+    const Presenter& presenter() const { return *presenter_; }
     // The widget that shows the named control, or nullptr.
     QWidget* widgetOf(std::string_view name) const;
 
@@ -39,6 +45,8 @@ private:
 
     std::unique_ptr<MainWindow> window_;
     LayoutScale scale_;
+    LayoutFont formFont_;
+    Presenter* presenter_ = nullptr; // the window's child
 };
 
 } // namespace ui::qt

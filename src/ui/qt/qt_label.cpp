@@ -59,6 +59,15 @@ void QtLabel::fitToText() {
     sizePending_ = false;
 }
 
+void QtLabel::applyScale(const LayoutScale& scale) {
+    WidgetControl::applyScale(scale);
+    if (layoutRow().autoSize) {
+        sizePending_ = true;
+        if (label_->isVisible())
+            fitToText();
+    }
+}
+
 void QtLabel::setCaption(std::string_view caption) {
     caption_.assign(caption);
     const QString shown = toQString(shownCaption(caption, layoutRow().showAccelChar));

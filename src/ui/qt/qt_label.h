@@ -13,6 +13,8 @@ public:
     QtLabel(const LayoutRow& row, QWidget& parent, const LayoutScale& scale);
     std::string caption() const override { return caption_; }
     void setCaption(std::string_view caption) override;
+    // A label sized to its text is sized again in its new font.
+    void applyScale(const LayoutScale& scale) override;
 
 private:
     void fitToText();

@@ -44,9 +44,13 @@ QWidget& QtPageControl::addPage(QtTabSheet& sheet, std::string_view name) {
 
 QtTabSheet::QtTabSheet(const LayoutRow& row, QtPageControl& pages, const LayoutScale& scale)
     : WidgetControl(row, &pages.addPage(*this, row.name)) {
-    // The page control places its pages; a page takes only its font from its row.
-    if (row.font)
-        applyFont(*widget(), *row.font, scale);
+    applyScale(scale);
+}
+
+// The page control places its pages; a page takes only its font from its row.
+void QtTabSheet::applyScale(const LayoutScale& scale) {
+    if (layoutRow().font)
+        applyFont(*widget(), *layoutRow().font, scale);
 }
 
 } // namespace ui::qt

@@ -35,6 +35,7 @@ public:
     // Which page shows is the page control's business; the page's own setting stays "visible".
     bool visible() const override { return true; }
     void setVisible(bool /*visible*/) override {}
+    void applyScale(const LayoutScale& scale) override;
 };
 
 } // namespace ui::qt

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "ui/controls.h"
+#include "ui/layout_scale.h"
+#include "ui/qt/control_setup.h"
 
 #include <QWidget>
 
@@ -12,6 +14,8 @@ class WidgetHolder {
 public:
     virtual ~WidgetHolder() = default;
     virtual QWidget* widget() const = 0;
+    // Places and sizes the widget, and sets its own font, from its row at another scale.
+    virtual void applyScale(const LayoutScale& scale) = 0;
 };
 
 template <class Base> class WidgetControl : public Base, public WidgetHolder {
@@ -20,6 +24,9 @@ public:
     WidgetControl(const LayoutRow& row, QWidget* widget) : Base(row), widget_(widget) {}
 
     QWidget* widget() const override { return widget_; }
+    void applyScale(const LayoutScale& scale) override {
+        applyPlaceAndFont(*widget_, this->layoutRow(), scale);
+    }
     // Visible is the control's own setting; whether it is on screen also depends on its parents.
     bool visible() const override { return !widget_->isHidden(); }
     void setVisible(bool visible) override { widget_->setVisible(visible); }

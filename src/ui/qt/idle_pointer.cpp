@@ -1,0 +1,52 @@
+#include "ui/qt/idle_pointer.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace ui::qt {
+
+IdlePointer::IdlePointer(int idleMilliseconds) {
+    idle_.setSingleShot(true);
+    idle_.setInterval(idleMilliseconds);
+    connect(&idle_, &QTimer::timeout, this, &IdlePointer::hide);
+}
+
+IdlePointer::~IdlePointer() {
+    show();
+}
+
+void IdlePointer::start() {
+    watching_ = true;
+    idle_.start();
+}
+
+void IdlePointer::stop() {
+    watching_ = false;
+    idle_.stop();
+    show();
+}
+
+void IdlePointer::moved() {
+    if (!watching_)
+        return;
+    show();
+    idle_.start();
+}
+
+// An override cursor: it stands over every widget of the program, whatever cursor a widget
+// asks for itself (an edit's I-beam), until it is taken back.
+void IdlePointer::hide() {
+    if (hidden_ || !watching_)
+        return;
+    hidden_ = true;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+}
+
+void IdlePointer::show() {
+    if (!hidden_)
+        return;
+    hidden_ = false;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace ui::qt

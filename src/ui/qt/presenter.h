@@ -1,0 +1,59 @@
+// Presenting on the Qt program: F5, F11 and Esc, a presenter's remote on the audience page, the
+// black screen and the resting pointer. Every decision is the shared rule's (ui/presenting.h);
+// this translates Qt's events into its words and carries out its answers on the window.
+#pragma once
+
+#include "ui/layout_scale.h"
+#include "ui/presenting.h"
+#include "ui/qt/idle_pointer.h"
+
+#include <QObject>
+
+#include <span>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+namespace ui::qt {
+
+class QtForm;
+class QtPageControl;
+
+class Presenter final : public QObject {
+public:
+    // Watches the keys and the mouse of the form's window. Install it before the held-key rule
+    // (HeldKeys): Qt asks the filter installed last first, so the held-key rule drops a key's
+    // repeats before they reach this.
+    Presenter(QtForm& form, std::span<const LayoutRow> layout);
+
+    bool presenting() const { return presenting_; }
+    bool blackScreen() const { return presenting_ && black_; }
+    // The scale of the window's contents while presenting.
+    const LayoutScale& scale() const { return scale_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PresenterState state() const;
+    bool keyPressed(const QKeyEvent& key);
+    void carryOut(PresenterAction action);
+    void start();
+    void stop();
+    void pressRemoteNext();
+    void showBlack(bool black);
+    bool isMainWindow(const QObject* object) const;
+
+    QtForm& form_;
+    Size extent_;
+    QtPageControl* pages_ = nullptr;
+    QAbstractButton* remoteNext_ = nullptr;
+    QWidget* blackScreen_;
+    IdlePointer idlePointer_;
+    LayoutScale scale_;
+    bool presenting_ = false;
+    bool black_ = false;
+};
+
+} // namespace ui::qt
