@@ -2,13 +2,16 @@
 """Runs a program and its floor alternately and prints medians and ratios.
 
     run_program_bench.py --label Qt --program CMD... --floor CMD... [--runs N] [--race-seconds S]
-                         [--racing-only]
+                         [--racing-only | --presenting]
 
 Each command is given as one string and is run as:  CMD startup|race LAUNCH_NS [SECONDS]
 where LAUNCH_NS is CLOCK_MONOTONIC just before the start. The programs print "key value" lines.
 Runs alternate program, floor, floor, program, ... so that a noisy machine hits both alike.
 Prints one Markdown row per figure to standard output; with --racing-only, only the processor
-time of racing (for comparing one program with itself, as with a screen reader listening).
+time of racing (for comparing one program with itself, as with a screen reader listening). With
+--presenting, racing while presenting full screen ("race-presenting", the floor full screen too)
+and, for the program alone, the time from F5 to the first full-screen frame ("present", printed
+as present_frame_ms).
 """
 
 import argparse
@@ -63,8 +66,11 @@ def main():
     parser.add_argument("--race-runs", type=int, default=3)
     parser.add_argument("--race-seconds", type=int, default=10)
     parser.add_argument("--racing-only", action="store_true")
+    parser.add_argument("--presenting", action="store_true")
     args = parser.parse_args()
     commands = {"program": args.program, "floor": args.floor}
+    if args.presenting:
+        return presenting(args, commands)
 
     startup = None if args.racing_only else collect(commands, "startup", args.runs,
                                                     args.race_seconds)
@@ -79,13 +85,29 @@ def main():
         ("peak memory (whole demonstration)", "KiB", race, "peak_kib", 1.15, args.race_runs),
         racing,
     ])
+    print_intervals(args.label, race, args.race_runs)
+    return 0
+
+
+def presenting(args, commands):
+    race = collect(commands, "race-presenting", args.race_runs, args.race_seconds)
+    print_rows(args.label, [(f"processor time, {args.race_seconds} s racing full screen", "s",
+                             race, "race_cpu_s", 1.25, args.race_runs)])
+    print_intervals(args.label, race, args.race_runs)
+    present = collect({"program": args.program}, "present", args.runs, args.race_seconds)
+    frame = median(present["program"], "present_frame_ms")
+    print(f"| {args.label} | F5 to the first full-screen frame | {frame:.1f} ms | - | - | - | "
+          f"{args.runs} |")
+    return 0
+
+
+def print_intervals(label, race, runs):
     for key, title in (("interval_median_ms", "repaint interval, median"),
                        ("interval_worst_ms", "repaint interval, worst")):
         program = median(race["program"], key)
         floor = median(race["floor"], key)
-        print(f"| {args.label} | {title} | {program:.1f} ms | {floor:.1f} ms | "
-              f"{program / floor:.2f}x | - | {args.race_runs} |")
-    return 0
+        print(f"| {label} | {title} | {program:.1f} ms | {floor:.1f} ms | "
+              f"{program / floor:.2f}x | - | {runs} |")
 
 
 def print_rows(label, rows):

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ const Monitor monitors[]{
     {"1920x1080", {1024, 0, 2944, 1080}, 1080, 409},
     {"3840x2160", {2944, 0, 6784, 2160}, 2160, 409},
 };
+
+// How a case is named in the test's report.
+void PrintTo(const Monitor& monitor, std::ostream* out) {
+    *out << monitor.name;
+}
 
 BOOL CALLBACK noteMonitor(HMONITOR, HDC, LPRECT area, LPARAM found) {
     reinterpret_cast<std::vector<RECT>*>(found)->push_back(*area);
