@@ -1,5 +1,7 @@
 // The floor: the least a Win32 program can do for the same show, a window with one big static
-// label that a 10 ms window timer sets from the same generator.
+// label that a 10 ms window timer sets from the same generator; for racing while presenting, a
+// window over the whole monitor with the label as large as presenting makes the number.
+#include "ui/presenting.h"
 #include "ui/win32/gdi_cache.h"
 #include "win32_probe.h"
 #include "wizard/number_generator.h"
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr UINT_PTR tickTimer = 1;
+// How far the program's form reaches at 96 dpi: presenting fits this to the monitor.
+constexpr ui::Size programExtent{617, 409};
 
 struct Floor {
     HWND number = nullptr;
@@ -42,18 +46,34 @@ int main(int argc, char** argv) {
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = L"KalmisenoFloor";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Kalmiseno", WS_OVERLAPPEDWINDOW,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, 629, 405, nullptr, nullptr,
-                                  instance, nullptr);
+    // Full screen, for racing while presenting: a window without a frame over the primary
+    // monitor, the number at the size that presenting gives it there, in its middle.
+    ui::LayoutScale scale;
+    int left = CW_USEDEFAULT, top = CW_USEDEFAULT, width = 629, height = 405;
+    DWORD style = WS_OVERLAPPEDWINDOW;
+    int centring = 0;
+    if (options.presenting) {
+        width = GetSystemMetrics(SM_CXSCREEN);
+        height = GetSystemMetrics(SM_CYSCREEN);
+        scale = ui::presentingScale(scale, programExtent, ui::Size{width, height});
+        left = 0;
+        top = 0;
+        style = WS_POPUP;
+        centring = (width - scale.length(programExtent.width)) / 2;
+    }
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Kalmiseno", style, left, top,
+                                  width, height, nullptr, nullptr, instance, nullptr);
     Floor floor;
     theFloor = &floor;
-    floor.number = CreateWindowExW(0, L"Static", L"12345678", WS_CHILD | WS_VISIBLE | SS_CENTER, 40,
-                                   40, 553, 105, window, nullptr, instance, nullptr);
+    const ui::Rect number = scale.rect({40, 40, 553, 105});
+    floor.number = CreateWindowExW(0, L"Static", L"12345678", WS_CHILD | WS_VISIBLE | SS_CENTER,
+                                   centring + number.left, number.top, number.width, number.height,
+                                   window, nullptr, instance, nullptr);
     // The same face as the program's number: the first of its substitutes that the system has.
     const std::wstring face = ui::win32::availableFace("Bookman Old Style", EASTEUROPE_CHARSET);
-    HFONT font = CreateFontW(-80, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    HFONT font = CreateFontW(-scale.fontPixels(80), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                             EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     SendMessageW(floor.number, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
     bench::Probe probe(options, window, [window, &floor] {

@@ -83,17 +83,24 @@ void finish() {
 ProbeOptions parseProbeOptions(int argc, char** argv) {
     ProbeOptions options;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s startup|race LAUNCH [SECONDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s startup|race|race-presenting|present LAUNCH [SECONDS]\n",
+                     argv[0]);
         std::exit(2);
     }
-    options.mode = std::strcmp(argv[1], "race") == 0 ? Mode::Race : Mode::Startup;
+    if (std::strcmp(argv[1], "race") == 0 || std::strcmp(argv[1], "race-presenting") == 0)
+        options.mode = Mode::Race;
+    else if (std::strcmp(argv[1], "present") == 0)
+        options.mode = Mode::Present;
+    options.presenting = std::strcmp(argv[1], "race-presenting") == 0;
     if (argc > 3)
         options.raceSeconds = std::atoi(argv[3]);
     return options;
 }
 
-Probe::Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing)
-    : options_(options), window_(window), startRacing_(std::move(startRacing)) {
+Probe::Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing,
+             std::function<void()> toAudience)
+    : options_(options), window_(window), startRacing_(std::move(startRacing)),
+      toAudience_(std::move(toAudience)) {
     theProbe = this;
     probeWindow_ =
         CreateWindowExW(0, L"Static", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -179,6 +186,14 @@ void Probe::checkFrameComplete() {
         awaitingFrame_ = true;
         return;
     }
+    if (stage_ == Stage::AudiencePage) {
+        pressF5();
+        return;
+    }
+    if (stage_ == Stage::Presented) {
+        std::printf("present_frame_ms %.3f\n", ticksToMs(ticks() - f5Ticks_));
+        finish();
+    }
     if (frameSeen_)
         return;
     frameSeen_ = true;
@@ -187,12 +202,35 @@ void Probe::checkFrameComplete() {
         std::printf("peak_kib %lu\n", peakKiB());
         finish();
     }
+    if (options_.mode == Mode::Present) {
+        toAudience_();
+        stage_ = Stage::AudiencePage;
+        PostMessageW(probeWindow_, checkFrameMessage, 0, 0); // once its page has painted
+        return;
+    }
     // As the Qt probe does: the racing starts once the way to the draw page is behind, so the
     // processor time is the racing's alone.
     number_ = startRacing_();
     racing_ = true;
     cpuAtRaceStart_ = processorSeconds();
     SetTimer(probeWindow_, raceEndTimer, static_cast<UINT>(options_.raceSeconds) * 1000, nullptr);
+}
+
+void Probe::pressF5() {
+    // F5 as the keyboard sends it to the window with the focus, through the program's own loop.
+    HWND target = GetFocus() != nullptr ? GetFocus() : window_;
+    const auto keyData = [](bool released) {
+        DWORD data = 1U | (MapVirtualKeyW(VK_F5, MAPVK_VK_TO_VSC) << 16);
+        if (released)
+            data |= (1U << 30) | (1U << 31);
+        return static_cast<LPARAM>(static_cast<LONG>(data));
+    };
+    stage_ = Stage::Presented;
+    f5Ticks_ = ticks();
+    PostMessageW(target, WM_KEYDOWN, VK_F5, keyData(false));
+    PostMessageW(target, WM_KEYUP, VK_F5, keyData(true));
+    // Taken after the key: by then the window covers its monitor, and its paints are queued.
+    PostMessageW(probeWindow_, checkFrameMessage, 0, 0);
 }
 
 void Probe::finishRace() {

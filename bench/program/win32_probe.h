@@ -1,6 +1,7 @@
 // Instruments a running Win32 program for the whole-program benchmarks, as the Qt probe does for
 // Qt: the moment of the first whole frame, the processor time and the repaint cadence while a
-// number races, and the peak memory (PeakWorkingSetSize), printed as "key value" lines.
+// number races (windowed, or presenting full screen), the time from F5 to the first full-screen
+// frame, and the peak memory (PeakWorkingSetSize), printed as "key value" lines.
 //
 // A Windows program under Wine cannot read Linux's CLOCK_MONOTONIC, which the harness's launch
 // time is on. So the first frame is printed as the wall-clock time (UTC, 100 ns steps) at which
@@ -16,15 +17,19 @@
 
 namespace bench {
 
-enum class Mode { Startup, Race };
+// Startup: to the first frame. Race: the number races for a while. Present: from F5 on the
+// audience's page to the first full-screen frame ("present_frame_ms").
+enum class Mode { Startup, Race, Present };
 
 struct ProbeOptions {
     Mode mode = Mode::Startup;
+    // Racing while presenting full screen ("race-presenting" on the command line).
+    bool presenting = false;
     int raceSeconds = 10;
 };
 
-// Reads "startup|race LAUNCH [SECONDS]" from the command line (LAUNCH is the harness's and is
-// not used here).
+// Reads "startup|race|race-presenting|present LAUNCH [SECONDS]" from the command line (LAUNCH is
+// the harness's and is not used here).
 ProbeOptions parseProbeOptions(int argc, char** argv);
 
 class Probe {
@@ -33,7 +38,10 @@ public:
     // startRacing: called once the first frame is complete, to set the number racing; it
     // returns the window the number is drawn in (a program may make it only when its page
     // shows): a static control of its own, or the page that draws it.
-    Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing);
+    // toAudience: for Mode::Present, called once the first frame is complete, to turn to the
+    // page the audience sees, where F5 is then pressed.
+    Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing,
+          std::function<void()> toAudience = {});
     ~Probe();
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
@@ -49,12 +57,17 @@ private:
     void onMessageSeen(const MSG& message);
     void onNumberSet(HWND window);
     void checkFrameComplete();
+    void pressF5();
     void finishRace();
 
     ProbeOptions options_;
     HWND window_;
     HWND number_ = nullptr;
     std::function<HWND()> startRacing_;
+    std::function<void()> toAudience_;
+    // For Mode::Present: the audience's page shows, F5 went down at f5Ticks_.
+    enum class Stage { FirstFrame, AudiencePage, Presented } stage_ = Stage::FirstFrame;
+    std::int64_t f5Ticks_ = 0;
     HWND probeWindow_ = nullptr;
     HHOOK hook_ = nullptr;
     HHOOK sentHook_ = nullptr;

@@ -13,15 +13,23 @@ int main(int argc, char** argv) {
     auto& form = dynamic_cast<ui::win32::Win32Form&>(mainForm.form());
 
     const bench::Probe* attached = nullptr;
-    bench::Probe probe(options, form.window(), [&mainForm, &form, &attached] {
-        // On to the draw page, answering the message as the presenter does, and press Draw.
+    // On to the draw page, answering the message as the presenter does.
+    const auto toAudience = [&mainForm, &attached] {
         mainForm.Button2Click(nullptr);
         attached->answerNextBox();
         mainForm.Button2Click(nullptr);
-        mainForm.Button3Click(nullptr);
-        // The number is drawn by the draw page: its paints are the number's.
-        return form.native("losuj")->hwnd();
-    });
+    };
+    bench::Probe probe(
+        options, form.window(),
+        [&mainForm, &form, &options, &toAudience] {
+            toAudience();
+            if (options.presenting)
+                form.startPresenting(); // as F5 does
+            mainForm.Button3Click(nullptr);
+            // The number is drawn by the draw page: its paints are the number's.
+            return form.native("losuj")->hwnd();
+        },
+        toAudience);
     attached = &probe;
     return application->run(mainForm.form());
 }

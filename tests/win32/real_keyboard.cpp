@@ -29,8 +29,16 @@ LRESULT CALLBACK RealKeyboard::noticeLastKey(int code, WPARAM wParam, LPARAM lPa
 }
 
 void RealKeyboard::hold(Key key, int repeats) {
+    run(keyhold::arguments(key, repeats, holds_++));
+}
+
+void RealKeyboard::hold(ShowKey key, int repeats) {
+    run(keyhold::arguments(key, repeats, holds_++));
+}
+
+void RealKeyboard::run(const std::vector<std::string>& arguments) {
     std::wstring command = L"/usr/bin/xdotool";
-    for (const std::string& argument : keyhold::arguments(key, repeats, holds_++))
+    for (const std::string& argument : arguments)
         command += L" " + std::wstring(argument.begin(), argument.end());
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

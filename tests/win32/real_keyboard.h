@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace behaviour {
 
@@ -23,10 +25,13 @@ public:
     // Holds the key for about the given number of repeats and returns once all of it reached
     // the program: the press, every repeat and the release.
     void hold(Key key, int repeats);
+    void hold(ShowKey key, int repeats);
     // While a hold runs (from inside a box its press opened), waits for the rest of it.
     void finishHold();
 
 private:
+    // Runs xdotool with these arguments and waits for the hold's last key.
+    void run(const std::vector<std::string>& arguments);
     static LRESULT CALLBACK noticeLastKey(int code, WPARAM wParam, LPARAM lParam);
 
     std::function<void()> pump_;

@@ -1,13 +1,15 @@
-// The behaviour suite and the bad-input table on real Win32 controls, driven through real
-// input messages.
+// The behaviour suite, the bad-input table and presenting on real Win32 controls, driven through
+// real input messages.
 #include "win32_driver.h"
 
 #include "behaviour/bad_input_suite.h"
 #include "behaviour/behaviour_suite.h"
 #include "behaviour/held_key_suite.h"
+#include "behaviour/presenting_suite.h"
 
 namespace behaviour {
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, Behaviour, Win32DriverFactory);
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, BadInput, Win32DriverFactory);
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, HeldKeys, Win32DriverFactory);
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, Presenting, Win32DriverFactory);
 } // namespace behaviour

@@ -4,6 +4,7 @@
 #include "win32_driver.h"
 
 #include "behaviour/held_key_suite.h"
+#include "behaviour/presenting_suite.h"
 #include "fuzz/fuzzer.h"
 
 namespace behaviour {
@@ -29,5 +30,8 @@ TEST(FuzzOnTheRealKeyboard, RandomEventsWithRealHoldsAgreeWithTheModel) {
 // The behaviour suite, whose winner lines the held keys' suite reads, runs elsewhere.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Behaviour);
 INSTANTIATE_TYPED_TEST_SUITE_P(RealKeyboard, HeldKeys, RealKeyboardWin32DriverFactory);
+// Of presenting, the held keys (F5, F11, Page Down, B) alone run here: the test command picks
+// them by name.
+INSTANTIATE_TYPED_TEST_SUITE_P(RealKeyboard, Presenting, RealKeyboardWin32DriverFactory);
 
 } // namespace behaviour

@@ -13,6 +13,7 @@
 #include "ui/win32/win32_form.h"
 #include "ui/win32/win32_timer.h"
 #include "ui/win32/window_text.h"
+#include "window_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,29 @@ UINT virtualKey(Key key) {
         return VK_BACK;
     }
     return VK_ESCAPE;
+}
+
+UINT virtualKey(ShowKey key) {
+    switch (key) {
+    case ShowKey::F5:
+    case ShowKey::ShiftF5:
+        return VK_F5;
+    case ShowKey::F11:
+        return VK_F11;
+    case ShowKey::PageDown:
+        return VK_NEXT;
+    case ShowKey::PageUp:
+        return VK_PRIOR;
+    case ShowKey::Right:
+        return VK_RIGHT;
+    case ShowKey::Left:
+        return VK_LEFT;
+    case ShowKey::B:
+        return 'B';
+    case ShowKey::Period:
+        return VK_OEM_PERIOD;
+    }
+    return VK_F5;
 }
 
 // The lParam of a key message: repeat count 1, scan code, Alt held, the key already down
@@ -109,6 +133,7 @@ public:
     }
     std::string title() const override { return ui::win32::windowText(box_); }
     void press(Key key) override { driver_.press(key); }
+    void pressShowKey(ShowKey key) override { driver_.pressShowKey(key); }
     void clickOk() override {
         HWND ok = GetDlgItem(box_, IDOK);
         driver_.clickAt(ok, centreOf(ok));
@@ -241,6 +266,15 @@ void Win32Driver::clickAt(HWND target, POINT point) {
     // No click reaches a window behind a modal box, a hidden or covered one, or a disabled one.
     if (!IsWindowEnabled(GetAncestor(target, GA_ROOT)))
         return;
+    // A window of the form that belongs to no control and stands over the controls (the black
+    // screen of presenting) takes the click in their place.
+    HWND under = WindowFromPoint(screen);
+    if (under != nullptr && under != target && NativeControl::fromWindow(under) == nullptr &&
+        under != window_->window() && GetAncestor(under, GA_ROOT) == window_->window()) {
+        target = under;
+        point = screen;
+        ScreenToClient(target, &point);
+    }
     if (WindowFromPoint(screen) != target || !IsWindowEnabled(target))
         return;
     const LPARAM at = MAKELPARAM(point.x, point.y);
@@ -318,9 +352,7 @@ HWND Win32Driver::keyboardTarget() const {
     return focus != nullptr ? focus : GetActiveWindow();
 }
 
-void Win32Driver::press(Key key) {
-    const UINT code = virtualKey(key);
-    const bool shift = key == Key::ShiftTab;
+void Win32Driver::pressVirtualKey(UINT code, bool shift) {
     if (shift)
         setShift(true);
     PostMessageW(keyboardTarget(), WM_KEYDOWN, code, keyData(code, false, false));
@@ -331,14 +363,36 @@ void Win32Driver::press(Key key) {
         setShift(false);
 }
 
-void Win32Driver::hold(Key key, int repeats) {
-    const UINT code = virtualKey(key);
+void Win32Driver::holdVirtualKey(UINT code, bool shift, int repeats) {
+    if (shift)
+        setShift(true);
     for (int i = 0; i <= repeats; ++i) {
         PostMessageW(keyboardTarget(), WM_KEYDOWN, code, keyData(code, false, false, i > 0));
         pump();
     }
     PostMessageW(keyboardTarget(), WM_KEYUP, code, keyData(code, false, true));
     pump();
+    if (shift)
+        setShift(false);
+}
+
+void Win32Driver::press(Key key) {
+    pressVirtualKey(virtualKey(key), key == Key::ShiftTab);
+}
+
+void Win32Driver::hold(Key key, int repeats) {
+    holdVirtualKey(virtualKey(key), key == Key::ShiftTab, repeats);
+}
+
+void Win32Driver::pressShowKey(ShowKey key) {
+    pressVirtualKey(virtualKey(key), key == ShowKey::ShiftF5);
+}
+
+void Win32Driver::holdShowKey(ShowKey key, int repeats) {
+    if (realKeyboard_)
+        realKeyboard_->hold(key, repeats);
+    else
+        holdVirtualKey(virtualKey(key), key == ShowKey::ShiftF5, repeats);
 }
 
 void Win32Driver::holdKey(Key key, int repeats) {
@@ -477,6 +531,34 @@ std::optional<int> Win32Driver::verticalScroll() const {
     if ((GetWindowLongW(form, GWL_STYLE) & WS_VSCROLL) == 0)
         return std::nullopt;
     return GetScrollPos(form, SB_VERT);
+}
+
+std::optional<WindowFrame> Win32Driver::windowFrame() const {
+    RECT frame{};
+    GetWindowRect(window_->window(), &frame);
+    return WindowFrame{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+}
+
+bool Win32Driver::presenting() const {
+    HWND form = window_->window();
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT frame{};
+    GetWindowRect(form, &frame);
+    RECT client{};
+    GetClientRect(form, &client);
+    MapWindowPoints(form, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    // The client area is the whole window, and the window the whole monitor.
+    return EqualRect(&frame, &client) != FALSE && EqualRect(&frame, &monitor.rcMonitor) != FALSE;
+}
+
+bool Win32Driver::blackScreen() const {
+    HWND form = window_->window();
+    RECT client{};
+    GetClientRect(form, &client);
+    const WindowPixels pixels(form, client);
+    return pixels.width() > 0 && pixels.count(RGB(0, 0, 0)) == pixels.width() * pixels.height();
 }
 
 bool Win32Driver::wholeTextSelected(std::string_view control) const {

@@ -43,6 +43,8 @@ public:
     void hold(Key key, int repeats);
     // Synthetic repeats, or real ones once holdKeysOnTheRealKeyboard() was called.
     void holdKey(Key key, int repeats) override;
+    void pressShowKey(ShowKey key) override;
+    void holdShowKey(ShowKey key, int repeats) override;
     // From now on a held key is held on the X server's keyboard, through Wine.
     void holdKeysOnTheRealKeyboard();
     void type(std::string_view utf8) override;
@@ -66,6 +68,11 @@ public:
     AccessibleNode accessible(std::string_view control) const;
     std::string focused() const override;
     std::optional<int> verticalScroll() const override;
+    std::optional<WindowFrame> windowFrame() const override;
+    // Read from the window: no frame, and it covers the whole of the monitor it is on.
+    bool presenting() const override;
+    // Read from the window's pixels: every one of them black.
+    bool blackScreen() const override;
     bool wholeTextSelected(std::string_view control) const override;
     bool tickerRunning() const override;
     std::string applicationTitle() const override;
@@ -90,6 +97,9 @@ private:
     static inline Win32Driver* watching = nullptr;
     void answer(HWND box);
     void deliver(MSG& message);
+    // A key pressed, or held for so many repeats, with Shift held or not.
+    void pressVirtualKey(UINT code, bool shift);
+    void holdVirtualKey(UINT code, bool shift, int repeats);
     void scrollIntoView(HWND target, POINT point);
     HWND keyboardTarget() const;
     ui::win32::NativeControl& native(std::string_view control) const;

@@ -46,6 +46,22 @@ bool systemHasFace(HDC dc, const std::wstring& face, BYTE charset) {
     EnumFontFamiliesExW(dc, &query, noteFound, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
+// The face each layout face resolves to, looked up once per process: the lookup enumerates the
+// system's fonts, and presenting makes every font anew at each start and end.
+std::wstring resolvedFace(std::string_view face, BYTE charset) {
+    struct Resolved {
+        std::string face;
+        BYTE charset;
+        std::wstring resolved;
+    };
+    static std::vector<Resolved> known;
+    for (const Resolved& entry : known) {
+        if (entry.face == face && entry.charset == charset)
+            return entry.resolved;
+    }
+    return known.emplace_back(Resolved{std::string(face), charset, availableFace(face, charset)})
+        .resolved;
+}
 } // namespace
 
 std::wstring availableFace(std::string_view face, BYTE charset) {
@@ -84,7 +100,7 @@ HFONT FontCache::get(const LayoutFont& row, int pixelHeight) {
             return entry.font;
     }
     const BYTE charset = nativeCharset(row.charset);
-    const std::wstring face = availableFace(row.face, charset);
+    const std::wstring face = resolvedFace(row.face, charset);
     // A negative height asks for the character height, as the layout gives it.
     HFONT font = CreateFontW(-pixelHeight, 0, 0, 0, row.bold ? FW_BOLD : FW_NORMAL,
                              row.italic ? TRUE : FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,

@@ -36,10 +36,11 @@ bool isIdleRepeat(MSG& message) {
         wentDownIn = message.hwnd;
         return false;
     }
-    // Enter and Esc would act on the form or the box, not on the text; Alt with a key is an
-    // accelerator.
-    const bool typing =
-        message.message == WM_KEYDOWN && message.wParam != VK_RETURN && message.wParam != VK_ESCAPE;
+    // Enter, Esc and the function keys (F5 presents) would act on the form or the box, not on
+    // the text; Alt with a key is an accelerator.
+    const bool functionKey = message.wParam >= VK_F1 && message.wParam <= VK_F24;
+    const bool typing = message.message == WM_KEYDOWN && message.wParam != VK_RETURN &&
+                        message.wParam != VK_ESCAPE && !functionKey;
     return !(typing && message.hwnd == wentDownIn && takesCharacters(message));
 }
 

@@ -225,18 +225,34 @@ int Win32Form::fontPixels(const LayoutRow& row) const {
 }
 
 void Win32Form::applyDpi(int dpi) {
-    // The old fonts stay alive until every control has its new one.
-    std::unique_ptr<FontCache> previous = std::exchange(fonts_, std::make_unique<FontCache>());
     // The layout's own pixels hold at 96 dpi whatever the form font measures; on a screen of
     // another dpi, the height of "0" in the scaled form font decides.
-    scale_ = LayoutScale{dpi, designTextHeight};
+    auto fonts = std::make_unique<FontCache>();
+    screenScale_ = LayoutScale{dpi, designTextHeight};
     if (dpi != designDpi) {
         const LayoutFont formFont = fontOf(layout_.front());
-        scale_.textHeight =
-            measureTextHeight(fonts_->get(formFont, scale_.formFontPixels(formFont.height)));
+        screenScale_.textHeight =
+            measureTextHeight(fonts->get(formFont, screenScale_.formFontPixels(formFont.height)));
+    }
+    windowedFonts_.reset(); // made for the other dpi
+    (void)applyScale(std::move(fonts));
+}
+
+std::unique_ptr<FontCache> Win32Form::applyScale(std::unique_ptr<FontCache> fonts) {
+    // The old fonts stay alive until every control has its new one; the caller keeps them or
+    // lets them go.
+    std::unique_ptr<FontCache> previous = std::exchange(fonts_, std::move(fonts));
+    if (presenting_) {
+        RECT client{};
+        GetClientRect(window_, &client);
+        scale_ =
+            presentingScale(screenScale_, designExtent(layout_), Size{client.right, client.bottom});
+    } else {
+        scale_ = screenScale_;
     }
     applyFonts();
     updateScrollBars();
+    return previous;
 }
 
 void Win32Form::applyFonts() {
@@ -295,15 +311,23 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
             return MAKELRESULT(controlId(button->row()), DC_HASDEFID);
         return 0;
     case WM_TIMER:
+        if (wParam == IdlePointer::timerId) {
+            idlePointer_.onTimer();
+            return 0;
+        }
         for (const Win32Timer* timer : timers_) {
             if (timer->id() == wParam)
                 timer->onTimerMessage();
         }
         return 0;
     case WM_SIZE:
-        if (!layout_.empty() && !components().empty())
+        if (!layout_.empty() && !components().empty() && !layoutHeld_)
             updateScrollBars();
         return 0;
+    case WM_SETCURSOR:
+        if (idlePointer_.keepHidden())
+            return TRUE;
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_HSCROLL:
     case WM_VSCROLL:
         if (lParam == 0)
@@ -315,9 +339,17 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_ACTIVATE:
         onActivate(LOWORD(wParam) != WA_INACTIVE);
         return 0;
+    case WM_DISPLAYCHANGE:
+        // A projector plugged in or set to another size: the window covers its monitor anew.
+        if (presenting_)
+            coverMonitor();
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_DPICHANGED: {
-        // The window keeps its outer size; its contents take the new scale.
+        // The window keeps its outer size; its contents take the new scale. A presenting
+        // window keeps covering its monitor.
         applyDpi(HIWORD(wParam));
+        if (presenting_)
+            return 0;
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -1,14 +1,17 @@
 // The main window on the Win32 API: a top-level window of its own class that owns every control
-// of a stored layout, lays them out at the screen's scale (one function for creation and for
-// WM_DPICHANGED, as in the DPIAwarenessPerWindow sample), scrolls its contents when it is
-// smaller than they reach, and keeps the keyboard rules of a dialog.
+// of a stored layout, lays them out at the screen's scale (one function for creation, for
+// WM_DPICHANGED, as in the DPIAwarenessPerWindow sample, and for presenting), scrolls its
+// contents when it is smaller than they reach, keeps the keyboard rules of a dialog, and presents
+// the show full screen on one monitor (ui/presenting.h).
 #pragma once
 
 #include "ui/form.h"
 #include "ui/layout_scale.h"
 #include "ui/layout_tree.h"
+#include "ui/presenting.h"
 #include "ui/win32/container_window.h"
 #include "ui/win32/gdi_cache.h"
+#include "ui/win32/idle_pointer.h"
 
 #include <windows.h>
 
@@ -57,6 +60,14 @@ public:
     // The layout scale rule for a screen of this dpi: fonts, places and sizes anew.
     void applyDpi(int dpi);
 
+    // --- presenting (win32_form_presenting.cpp)
+    // Covers the monitor that holds most of the window, without a frame, with everything inside
+    // scaled by the presenting factor and centred; nothing happens when it presents already.
+    void startPresenting();
+    // Brings back the window exactly as it was: place, size, frame, scroll position.
+    void stopPresenting();
+    bool presenting() const { return presenting_; }
+
     // --- what the controls ask of their form
     HWND parentWindowOf(const LayoutRow& row) const;
     int controlId(const LayoutRow& row) const;
@@ -89,6 +100,22 @@ private:
     void pressAccelerator(wchar_t letter);
     void modalBox(std::string_view text, UINT flags);
     void onActivate(bool active);
+    // Fonts, places and scroll bars anew at the scale of the screen, or while presenting at the
+    // presenting scale of the monitor the window covers, with these fonts; returns the fonts
+    // that were in use.
+    std::unique_ptr<FontCache> applyScale(std::unique_ptr<FontCache> fonts);
+
+    // --- presenting
+    // What the presenter's key or click in the message does; true when it is done with.
+    bool presenterInput(const MSG& message);
+    void carryOut(PresenterAction action);
+    PresenterState presenterState() const;
+    bool onAudiencePage() const;
+    void pressRemoteNext();
+    void blackOut(bool black);
+    void coverMonitor();
+    // The offset that centres the scaled contents in the window while presenting.
+    POINT centringOffset() const;
 
     std::span<const LayoutRow> layout_;
     LayoutTree tree_;
@@ -97,12 +124,30 @@ private:
     std::unique_ptr<FontCache> fonts_ = std::make_unique<FontCache>();
     BrushCache brushes_;
     POINT scrollOffset_{};
+    // The scale of the screen the window is on; scale_ is this one but while presenting.
+    LayoutScale screenScale_;
     bool shownOnce_ = false;
     // The timers, apart: their messages come a hundred times a second while the number races.
     std::vector<Win32Timer*> timers_;
     bool quitOnDestroy_ = false;
     bool updatingScrollBars_ = false;
     HWND focusWhileInactive_ = nullptr;
+
+    // Presenting, and the window as it was before, to come back to.
+    bool presenting_ = false;
+    bool blackScreen_ = false;
+    // The key that went down as a presenter's key (F5, Esc, ...): its release is the presenter's
+    // too. 0 when none.
+    WPARAM presenterKeyDown_ = 0;
+    // While the frame and place change: the layout waits until both are done.
+    bool layoutHeld_ = false;
+    WINDOWPLACEMENT windowedPlacement_{};
+    LONG windowedStyle_ = 0;
+    POINT windowedScroll_{};
+    // The windowed fonts, kept while presenting for the way back.
+    std::unique_ptr<FontCache> windowedFonts_;
+    HWND curtain_ = nullptr; // the black screen, over everything in the window
+    IdlePointer idlePointer_;
 };
 
 } // namespace ui::win32

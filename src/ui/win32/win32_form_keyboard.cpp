@@ -66,17 +66,27 @@ Control* Win32Form::activeControl() const {
 }
 
 bool Win32Form::translateDialogMessage(MSG& message) {
+    const bool key = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+    // While presenting, the pointer's moves and clicks concern the presenter too.
+    const bool mouse =
+        presenting_ &&
+        ((message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) ||
+         (message.message >= WM_NCMOUSEMOVE && message.message <= WM_NCMBUTTONDBLCLK));
     // Only keys concern the dialog keyboard; everything else (the ticker's timer a hundred times
     // a second among it) goes straight to its window.
-    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST)
+    if (!key && !mouse)
         return false;
     if (!IsWindow(window_))
         return false;
     const bool ours = message.hwnd == window_ || IsChild(window_, message.hwnd);
+    if (mouse)
+        return ours && presenterInput(message);
     // A key held down is one press: the dialog manager would press a button again on every
     // auto-repeat of Enter, starting and stopping the draw in a burst, and Alt with a letter
-    // would turn page after page.
+    // would turn page after page. Presenting's keys (F5, Page Down, ...) as well.
     if (ours && isIdleRepeat(message))
+        return true;
+    if (ours && presenterInput(message))
         return true;
     // Alt with a letter: only a shown and enabled button's accelerator; never the system menu's.
     if (ours && message.message == WM_SYSCHAR && message.wParam != L' ') {

@@ -28,6 +28,18 @@ SIZE Win32Form::contentExtent() const {
 void Win32Form::updateScrollBars() {
     if (updatingScrollBars_)
         return;
+    if (presenting_) {
+        // Everything fits the monitor, centred: no bars (the windowed position is kept apart).
+        SCROLLINFO none{};
+        none.cbSize = sizeof none;
+        none.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        none.nPage = 1; // a page larger than the empty range hides the bar
+        SetScrollInfo(window_, SB_HORZ, &none, FALSE);
+        SetScrollInfo(window_, SB_VERT, &none, FALSE);
+        scrollOffset_ = centringOffset();
+        placeControls();
+        return;
+    }
     updatingScrollBars_ = true;
     const SIZE extent = contentExtent();
     // The client area as it would be without bars; a bar that comes takes room from the other
@@ -67,6 +79,8 @@ void Win32Form::updateScrollBars() {
 }
 
 void Win32Form::scroll(int bar, WORD request) {
+    if (presenting_)
+        return; // everything shows
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
@@ -111,7 +125,7 @@ void Win32Form::bringIntoView(HWND focus) {
     // The whole control: a spin box's edit together with its arrows.
     const NativeControl* control = NativeControl::fromWindow(focus);
     HWND shown = control != nullptr ? control->hwnd() : focus;
-    if (shown == nullptr || shown == window_ || !IsChild(window_, shown))
+    if (presenting_ || shown == nullptr || shown == window_ || !IsChild(window_, shown))
         return;
     RECT place{};
     GetWindowRect(shown, &place);

@@ -1,0 +1,225 @@
+// Presenting on three monitors side by side, as Xinerama joins them (on_three_monitors.sh): a
+// laptop's 1024x768, a projector's 1920x1080 and a large screen's 3840x2160. The window, moved
+// onto one of them, covers that monitor alone when F5 is pressed. Every control's place and font
+// on all three pages is read from the window and checked against the factor that fits the form's
+// 617x409 to that monitor, worked out here from the monitor's size alone; what lies around the
+// contents shows the form's colour. The big number's height in pixels is printed for the record,
+// and on the projector the full-screen draw page is saved as a picture.
+#include "win32_driver.h"
+#include "window_pixels.h"
+
+#include "forms/f_kalmiseno.h"
+#include "forms/f_kalmiseno_layout.h"
+#include "ui/win32/painted_text.h"
+#include "ui/win32/win32_form.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ui::ControlKind;
+using ui::LayoutRow;
+
+struct Monitor {
+    const char* name;
+    RECT area; // on the desktop, as the display is set up
+    // The factor: the monitor's width over the form's 617, or its height over 409, whichever is
+    // smaller.
+    int numerator;
+    int denominator;
+};
+
+const Monitor monitors[]{
+    {"1024x768", {0, 0, 1024, 768}, 1024, 617},
+    {"1920x1080", {1024, 0, 2944, 1080}, 1080, 409},
+    {"3840x2160", {2944, 0, 6784, 2160}, 2160, 409},
+};
+
+// How a case is named in the test's report.
+void PrintTo(const Monitor& monitor, std::ostream* out) {
+    *out << monitor.name;
+}
+
+BOOL CALLBACK noteMonitor(HMONITOR, HDC, LPRECT area, LPARAM found) {
+    reinterpret_cast<std::vector<RECT>*>(found)->push_back(*area);
+    return TRUE;
+}
+
+RECT relativeTo(const RECT& place, const RECT& origin) {
+    return RECT{place.left - origin.left, place.top - origin.top, place.right - origin.left,
+                place.bottom - origin.top};
+}
+
+std::string text(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+           std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+}
+
+class PresentingOnAMonitor : public ::testing::TestWithParam<Monitor> {
+protected:
+    behaviour::Win32Driver driver;
+    HWND form = driver.window().window();
+    const Monitor& monitor = GetParam();
+
+    int scaled(int value) const {
+        return static_cast<int>(
+            std::lround(static_cast<double>(value) * monitor.numerator / monitor.denominator));
+    }
+    RECT scaled(const ui::Rect& r) const {
+        return RECT{scaled(r.left), scaled(r.top), scaled(r.left) + scaled(r.width),
+                    scaled(r.top) + scaled(r.height)};
+    }
+    // Where the scaled 617x409 stands on the monitor: in its middle.
+    RECT contents() const {
+        const int width = scaled(617);
+        const int height = scaled(409);
+        const int left = (monitor.area.right - monitor.area.left - width) / 2;
+        const int top = (monitor.area.bottom - monitor.area.top - height) / 2;
+        return RECT{left, top, left + width, top + height};
+    }
+    // Where a screen reader is told the control is, on the screen.
+    RECT placeOf(std::string_view name) const { return driver.accessible(name).place; }
+    RECT clientOnScreen() const {
+        RECT client{};
+        GetClientRect(form, &client);
+        MapWindowPoints(form, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        return client;
+    }
+    HFONT fontOf(std::string_view name) const {
+        if (const auto* painted = driver.painted(name))
+            return painted->font();
+        return reinterpret_cast<HFONT>(SendMessageW(driver.hwnd(name), WM_GETFONT, 0, 0));
+    }
+
+    // Every control shown on the page, and those on the form, at its scaled place within its
+    // parent, in its scaled font.
+    void expectScaled(const char* page) {
+        const LayoutRow& formRow = forms::losujLayout().front();
+        for (const LayoutRow& row : forms::losujLayout().subspan(1)) {
+            const bool onForm = row.parent.empty();
+            if (row.kind == ControlKind::Timer || row.kind == ControlKind::TabSheet ||
+                (!onForm && row.parent != page) || !driver.shown(row.name))
+                continue;
+            const std::string where =
+                std::string(monitor.name) + ", " + page + ": " + std::string(row.name);
+            RECT place = onForm ? relativeTo(placeOf(row.name), clientOnScreen())
+                                : relativeTo(placeOf(row.name), placeOf(row.parent));
+            RECT want = scaled(row.rect);
+            if (onForm)
+                OffsetRect(&want, contents().left, contents().top);
+            if (row.autoSize) { // sized to its text: where the text starts
+                place.right = place.left;
+                place.bottom = place.top;
+                want.right = want.left;
+                want.bottom = want.top;
+            }
+            EXPECT_EQ(text(place), text(want)) << where;
+            if (row.kind == ControlKind::PageControl)
+                continue;
+            LOGFONTW font{};
+            GetObjectW(fontOf(row.name), sizeof font, &font);
+            const int height = row.font.value_or(*formRow.font).height;
+            EXPECT_EQ(font.lfHeight, -scaled(height)) << where << ": the font";
+        }
+    }
+
+    // Around the contents, the form's own colour; no scroll bars.
+    void expectFormColourAround() {
+        EXPECT_EQ(GetWindowLongW(form, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0) << monitor.name;
+        RECT client{};
+        GetClientRect(form, &client);
+        const RECT inside = contents();
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        for (const RECT& strip : {RECT{0, 0, client.right, inside.top},
+                                  RECT{0, inside.bottom, client.right, client.bottom},
+                                  RECT{0, 0, inside.left, client.bottom},
+                                  RECT{inside.right, 0, client.right, client.bottom}}) {
+            if (IsRectEmpty(&strip))
+                continue;
+            const behaviour::WindowPixels pixels(form, strip);
+            EXPECT_EQ(pixels.count(face), pixels.width() * pixels.height())
+                << monitor.name << ": around the contents, " << text(strip);
+        }
+    }
+
+    // The height in pixels of what is drawn in the colour within the control's place.
+    int drawnHeight(std::string_view name, COLORREF colour) const {
+        const auto* painted = driver.painted(name);
+        const behaviour::WindowPixels pixels(painted->parentWindow(), painted->placeInParent());
+        const RECT bounds = pixels.boundsOf(colour);
+        return bounds.bottom - bounds.top;
+    }
+};
+
+TEST(Monitors, TheDisplayHasTheThreeMonitorsSideBySide) {
+    std::vector<RECT> found;
+    EnumDisplayMonitors(nullptr, nullptr, noteMonitor, reinterpret_cast<LPARAM>(&found));
+    ASSERT_EQ(found.size(), std::size(monitors)) << "Wine reads the display's Xinerama screens";
+    for (std::size_t i = 0; i < found.size(); ++i)
+        EXPECT_EQ(text(found[i]), text(monitors[i].area)) << monitors[i].name;
+}
+
+TEST_P(PresentingOnAMonitor, CoversItAloneWithEveryPageScaledAndCentred) {
+    // Dragged onto the monitor, most of it there.
+    SetWindowPos(form, nullptr, monitor.area.left + 40, monitor.area.top + 30, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+    driver.pump();
+    RECT windowed{};
+    GetWindowRect(form, &windowed);
+
+    driver.pressShowKey(behaviour::ShowKey::F5);
+    ASSERT_TRUE(driver.presenting()) << monitor.name;
+    RECT frame{};
+    GetWindowRect(form, &frame);
+    EXPECT_EQ(text(frame), text(monitor.area)) << "this monitor, and no other";
+    expectFormColourAround();
+    expectScaled("Uvod");
+
+    driver.click("Button2");
+    expectScaled("vyherci");
+    driver.click("Button2"); // the message for the audience, answered with Enter
+    ASSERT_EQ(driver.shownPage(), "losuj");
+    expectScaled("losuj");
+    expectFormColourAround();
+
+    // The first race and its winner, then the second race, as the picture shows them.
+    driver.pressShowKey(behaviour::ShowKey::PageDown);
+    driver.tick();
+    const int number = drawnHeight("Label2", RGB(0, 255, 0));
+    driver.pressShowKey(behaviour::ShowKey::PageDown);
+    const int winner = drawnHeight("Label3", RGB(0, 0, 255));
+    driver.pressShowKey(behaviour::ShowKey::PageDown);
+    driver.tick();
+    LOGFONTW numberFont{};
+    GetObjectW(fontOf("Label2"), sizeof numberFont, &numberFont);
+    LOGFONTW winnerFont{};
+    GetObjectW(fontOf("Label3"), sizeof winnerFont, &winnerFont);
+    std::printf("%s: factor %d/%d = %.3f; the big number: font %ld px, digits %d px high; the "
+                "first winner's line: font %ld px, letters %d px high\n",
+                monitor.name, monitor.numerator, monitor.denominator,
+                static_cast<double>(monitor.numerator) / monitor.denominator, -numberFont.lfHeight,
+                number, -winnerFont.lfHeight, winner);
+    EXPECT_GT(number, scaled(80) / 2) << "the big number's digits";
+    EXPECT_GT(winner, scaled(19) / 2) << "the winner's line";
+    if (monitor.area.right - monitor.area.left == 1920) {
+        RECT client{};
+        GetClientRect(form, &client);
+        EXPECT_TRUE(behaviour::WindowPixels(form, client).saveBmp("win32-6-presenting.bmp"));
+    }
+
+    driver.press(behaviour::Key::Escape);
+    EXPECT_FALSE(driver.presenting());
+    GetWindowRect(form, &frame);
+    EXPECT_EQ(text(frame), text(windowed)) << "back where it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, PresentingOnAMonitor, ::testing::ValuesIn(monitors),
+                         [](const auto& shown) { return "at" + std::string(shown.param.name); });
+
+} // namespace
