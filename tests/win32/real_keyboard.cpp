@@ -21,22 +21,27 @@ RealKeyboard::~RealKeyboard() {
 
 LRESULT CALLBACK RealKeyboard::noticeLastKey(int code, WPARAM wParam, LPARAM lParam) {
     const auto* message = reinterpret_cast<const MSG*>(lParam);
-    // The last key of a hold is F12.
     if (code >= 0 && wParam == PM_REMOVE && message->message == WM_KEYUP &&
-        message->wParam == VK_F12)
+        message->wParam == lastKeyOfTheHold)
         holding = false;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void RealKeyboard::hold(Key key, int repeats) {
-    run(keyhold::arguments(key, repeats, holds_++));
+    run(keyhold::arguments(key, repeats, holds_++), VK_F12); // the last key of such a hold
 }
 
-void RealKeyboard::hold(ShowKey key, int repeats) {
-    run(keyhold::arguments(key, repeats, holds_++));
+void RealKeyboard::hold(ShowKey key, UINT virtualKey, int repeats) {
+    const std::string name = keyhold::keyName(key);
+    const auto held = keyhold::holdTime(repeats);
+    ++holds_;
+    run({"keydown", name, "sleep", std::to_string(static_cast<double>(held.count()) / 1000),
+         "keyup", name},
+        virtualKey);
 }
 
-void RealKeyboard::run(const std::vector<std::string>& arguments) {
+void RealKeyboard::run(const std::vector<std::string>& arguments, UINT lastKey) {
+    lastKeyOfTheHold = lastKey;
     std::wstring command = L"/usr/bin/xdotool";
     for (const std::string& argument : arguments)
         command += L" " + std::wstring(argument.begin(), argument.end());

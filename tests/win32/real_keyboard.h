@@ -25,19 +25,23 @@ public:
     // Holds the key for about the given number of repeats and returns once all of it reached
     // the program: the press, every repeat and the release.
     void hold(Key key, int repeats);
-    void hold(ShowKey key, int repeats);
+    // A key of a slide show or a remote, whose virtual key is given: its hold ends with its own
+    // release. The key other holds tap after the release would be one more key to the show,
+    // and the next key brings a black screen back.
+    void hold(ShowKey key, UINT virtualKey, int repeats);
     // While a hold runs (from inside a box its press opened), waits for the rest of it.
     void finishHold();
 
 private:
-    // Runs xdotool with these arguments and waits for the hold's last key.
-    void run(const std::vector<std::string>& arguments);
+    // Runs xdotool with these arguments and waits for the release of the hold's last key.
+    void run(const std::vector<std::string>& arguments, UINT lastKey);
     static LRESULT CALLBACK noticeLastKey(int code, WPARAM wParam, LPARAM lParam);
 
     std::function<void()> pump_;
     HHOOK hook_ = nullptr;
     std::size_t holds_ = 0;
     static inline bool holding = false;
+    static inline UINT lastKeyOfTheHold = VK_F12;
 };
 
 } // namespace behaviour

@@ -390,7 +390,7 @@ void Win32Driver::pressShowKey(ShowKey key) {
 
 void Win32Driver::holdShowKey(ShowKey key, int repeats) {
     if (realKeyboard_)
-        realKeyboard_->hold(key, repeats);
+        realKeyboard_->hold(key, virtualKey(key), repeats);
     else
         holdVirtualKey(virtualKey(key), key == ShowKey::ShiftF5, repeats);
 }
