@@ -2,7 +2,9 @@
 #
 #   start_virtual_display SCRATCH_DIR [WIDTHxHEIGHTxDEPTH]
 #       starts Xvfb on a free display, waits until it takes clients, exports DISPLAY, and keeps
-#       Qt on the X display (QT_QPA_PLATFORM unset); the server's log is SCRATCH_DIR/xvfb.log
+#       Qt on the X display (QT_QPA_PLATFORM unset); the server's log is SCRATCH_DIR/xvfb.log.
+#       The server keeps its keyboard and key repeat when its last client leaves (-noreset): a
+#       setting made before the programs start is there when they do
 #   start_window_manager SCRATCH_DIR
 #       starts openbox on that display and waits until it manages the screen, so that windows get
 #       a frame and a title as on a desktop; its log is SCRATCH_DIR/openbox.log
@@ -19,7 +21,7 @@ start_virtual_display() {
     local scratch=$1 screen=${2:-1024x768x24} number
     # Xvfb picks a free display and writes its number into the pipe once it is ready.
     mkfifo "$scratch/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" \
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$scratch/display" \
         >"$scratch/xvfb.log" 2>&1 &
     VIRTUAL_DISPLAY_PID=$!
     # A server that neither comes up nor dies is given 30 s, then stopped: an error, not a hang.

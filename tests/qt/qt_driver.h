@@ -33,6 +33,8 @@ public:
     void holdKey(Key key, int repeats) override;
     // From now on a held key is held on the X server's keyboard (a real X display only).
     void holdKeysOnTheRealKeyboard();
+    // The X server's keyboard, once holdKeysOnTheRealKeyboard() was called.
+    RealKeyboard& realKeyboard() const { return *realKeyboard_; }
     void pressAlt(char letter) override;
     void type(std::string_view utf8) override;
     // Through the clipboard and Ctrl+V.

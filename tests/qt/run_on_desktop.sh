@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs a Qt test program on a virtual X display as on a desktop: openbox frames, titles and
-# places its windows, and the X server's key auto-repeat is on, so that keys held through xdotool
-# repeat as a keyboard's do.
+# places its windows, the X server's key auto-repeat is on, so that keys held through xdotool
+# repeat as a keyboard's do, and the keyboard is the program's users' (the Slovak layout with its
+# dead keys, and a spare key with two letters).
 # Usage: run_on_desktop.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
 # shellcheck source=/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual_display.sh"
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/slovak_keyboard.sh"
 scratch=$(mktemp -d)
 cleanup() {
     stop_virtual_display
@@ -15,4 +18,5 @@ trap cleanup EXIT
 start_virtual_display "$scratch"
 start_window_manager "$scratch"
 repeat_held_keys
+use_slovak_keyboard
 QT_QPA_PLATFORM=xcb "$@"

@@ -1,6 +1,7 @@
 #include "real_keyboard.h"
 
 #include "behaviour/key_hold_command.h"
+#include "ui/win32/wide_text.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ RealKeyboard::~RealKeyboard() {
 
 LRESULT CALLBACK RealKeyboard::noticeLastKey(int code, WPARAM wParam, LPARAM lParam) {
     const auto* message = reinterpret_cast<const MSG*>(lParam);
-    // The last key of a hold is F12.
+    // The last key of a hold, or of typing, is F12.
     if (code >= 0 && wParam == PM_REMOVE && message->message == WM_KEYUP &&
         message->wParam == VK_F12)
         holding = false;
@@ -29,22 +30,67 @@ LRESULT CALLBACK RealKeyboard::noticeLastKey(int code, WPARAM wParam, LPARAM lPa
 }
 
 void RealKeyboard::hold(Key key, int repeats) {
-    std::wstring command = L"/usr/bin/xdotool";
-    for (const std::string& argument : keyhold::arguments(key, repeats, holds_++))
-        command += L" " + std::wstring(argument.begin(), argument.end());
+    std::vector<std::string> command{"/usr/bin/xdotool"};
+    const std::vector<std::string> arguments = keyhold::arguments(key, repeats, holds_++);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    run(command);
+}
+
+void RealKeyboard::run(const std::vector<std::string>& command) {
+    // Quoted as Wine splits a command line into a Unix program's arguments.
+    std::wstring line;
+    for (const std::string& argument : command) {
+        std::wstring quoted = L"\"";
+        for (wchar_t c : ui::win32::widen(argument))
+            quoted += c == L'"' ? std::wstring(L"\\\"") : std::wstring(1, c);
+        line += (line.empty() ? L"" : L" ") + quoted + L"\"";
+    }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
     holding = true;
     // Wine starts a Unix program as it would a Windows one, but gives no handle to wait on:
-    // the hold's last key tells when it is over.
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &started))
-        << "xdotool did not start";
+    // its last key tells when it is over.
+    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &started))
+        << command.front() << " did not start";
     if (started.hProcess != nullptr)
         CloseHandle(started.hProcess);
     if (started.hThread != nullptr)
         CloseHandle(started.hThread);
+    finishHold();
+}
+
+void RealKeyboard::sendCharacters(const std::vector<std::string>& tokens) {
+    std::vector<INPUT> inputs;
+    const auto add = [&inputs](WORD key, WORD scan, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.wScan = scan;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    const auto press = [&add](WORD key) {
+        add(key, 0, 0);
+        add(key, 0, KEYEVENTF_KEYUP);
+    };
+    for (const std::string& token : tokens) {
+        if (token == "+Tab") {
+            press(VK_TAB);
+            continue;
+        }
+        // A letter beyond the BMP goes as its two surrogates, as on-screen keyboards send it.
+        for (wchar_t unit : ui::win32::widen(token)) {
+            add(0, unit, KEYEVENTF_UNICODE);
+            add(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+        }
+    }
+    press(VK_F12);
+    holding = true;
+    ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)),
+              inputs.size())
+        << "the input was blocked";
     finishHold();
 }
 
