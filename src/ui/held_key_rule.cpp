@@ -28,14 +28,11 @@ bool HeldKeyRule::isRepeat(const KeyDown& down) {
         if (down.saidRepeated)
             return true;
         held_.push_back({down.key, down.timeMs});
-        wentDownLast_ = down.key;
         return false;
     }
     // Unsigned, so that a clock that wrapped around still gives the time between.
-    const bool repeat =
-        wentDownLast_ == down.key && down.timeMs - held->lastSeenMs <= longestRepeatGapMs;
+    const bool repeat = down.timeMs - held->lastSeenMs <= longestRepeatGapMs;
     held->lastSeenMs = down.timeMs;
-    wentDownLast_ = down.key;
     return repeat;
 }
 

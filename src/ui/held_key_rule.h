@@ -8,10 +8,9 @@
 // sends characters with no key at all), and a held letter or arrow repeats as in any field.
 //
 // A repeat is told from a new press by the rule's own record of presses and releases, not by what
-// the system says of the key's previous state: a keyboard repeats only the key that went down
-// last, and only while it stays down. The system's word can be wrong: Wine under X gives every
-// letter composed with a dead key one virtual key and sends no release for it, so that from the
-// second such letter on the key reads as held down already.
+// the system says of the key's previous state, which can be wrong: Wine under X gives every letter
+// composed with a dead key one virtual key and sends no release for it, so that from the second
+// such letter on the key reads as held down already.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +42,6 @@ private:
     bool isRepeat(const KeyDown& down);
 
     std::vector<Held> held_;
-    std::optional<std::uint32_t> wentDownLast_;
     std::optional<KeyDown> lastAsked_;
     bool lastAnswer_ = true;
 };

@@ -32,7 +32,7 @@ constexpr std::uint32_t enter = 1;
 constexpr std::uint32_t space = 2;
 constexpr std::uint32_t letter = 3; // one key that carries every letter, as Wine gives them
 
-TEST(HeldKeyRule, ARepeatIsTheKeyThatWentDownLastStillDown) {
+TEST(HeldKeyRule, ARepeatIsAKeyThatWentDownAndHasNotComeUp) {
     struct Case {
         const char* what;
         std::vector<Event> events;
@@ -44,8 +44,6 @@ TEST(HeldKeyRule, ARepeatIsTheKeyThatWentDownLastStillDown) {
         {"typing in a field is never held back",
          {down(letter, 0, true, true), down(letter, 250, true, true),
           down(letter, 260, true, true, true)}},
-        {"a key that went down while another one was down is a new press (its release lost)",
-         {down(letter, 0, true), down(enter, 60, true), down(letter, 120, true, false, true)}},
         {"a key whose release went elsewhere is a new press long after",
          {down(space, 0, true), down(space, 2500, true)}},
         {"a repeat of a key that went down before the program had the keyboard does not act, "
