@@ -44,11 +44,11 @@ split_into_monitors() {
         size=${monitor%%+*}
         # The physical size only names a dpi: 96, as the layout is made for.
         local width=${size%x*} height=${size#*x}
-        local spec="$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+${monitor#*+}"
+        local geometry="$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+${monitor#*+}"
         # The first monitor takes the screen's one output; the others have none.
         local output=none
         [ "$index" -eq 0 ] && output=$(xrandr --listmonitors | awk 'NR == 2 { print $NF }')
-        xrandr --setmonitor "monitor-$index" "$spec" "$output" >/dev/null
+        xrandr --setmonitor "monitor-$index" "$geometry" "$output" >/dev/null
         index=$((index + 1))
     done
 }

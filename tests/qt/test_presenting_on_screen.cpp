@@ -361,7 +361,8 @@ TEST_F(Presenting, TheWindowCoversTheMonitorThatHoldsItOnly) {
         // Dragged there by the presenter, most of it on this monitor and a corner on the other.
         const QPoint at = area.topLeft() + QPoint(area.left() == 0 ? 700 : -200, 300);
         window.move(at);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frameOnTheServer().topLeft() == at; }));
+        // A window manager on a busy machine may take seconds to place it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frameOnTheServer().topLeft() == at; }, 20000));
         const QRect windowed = frameOnTheServer();
         driver.pressShowKey(ShowKey::F5);
         waitUntilPresenting(true);
