@@ -1,11 +1,14 @@
 // The floor: the least a Qt program can do for the same show, a window with one big label that a
-// 10 ms timer sets from the same generator.
+// 10 ms timer sets from the same generator. Presenting, the label has the size and font that the
+// program's number has full screen on this screen, and the window shows full screen when asked.
 #include "qt_probe.h"
+#include "ui/presenting.h"
 #include "wizard/number_generator.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char** argv) {
@@ -15,10 +18,25 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("Kalmiseno"));
     window.resize(629, 405);
     QLabel number(QStringLiteral("12345678"), &window);
-    number.setGeometry(40, 40, 553, 105);
+    // The number's place on the page (page area, its frame, the label), and its font.
+    ui::Rect place{16 + 2 + 24, 8 + 2 + 32, 553, 105};
+    int pixels = 80;
+    if (options.mode == bench::Mode::Present || options.mode == bench::Mode::RacePresenting) {
+        const QSize monitor = QGuiApplication::primaryScreen()->geometry().size();
+        const ui::Size extent{617, 409};
+        const ui::LayoutScale scale =
+            ui::presentingScale({}, extent, {monitor.width(), monitor.height()});
+        const ui::Rect contents =
+            ui::centredContents(scale, extent, {monitor.width(), monitor.height()});
+        place = scale.rect(place);
+        place.left += contents.left;
+        place.top += contents.top;
+        pixels = scale.fontPixels(pixels);
+    }
+    number.setGeometry(place.left, place.top, place.width, place.height);
     number.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont font(QStringLiteral("URW Bookman"));
-    font.setPixelSize(80);
+    font.setPixelSize(pixels);
     font.setBold(true);
     number.setFont(font);
 
@@ -27,7 +45,8 @@ int main(int argc, char** argv) {
     ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout,
                      [&] { number.setText(QString::number(generator.next())); });
-    bench::Probe probe(options, number, [&ticker] { ticker.start(); });
+    bench::Probe probe(
+        options, number, [&ticker] { ticker.start(); }, [&window] { window.showFullScreen(); });
     window.show();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <sys/resource.h>
 
 namespace bench {
@@ -40,18 +42,25 @@ long peakKiB() {
 ProbeOptions parseProbeOptions(int argc, char** argv) {
     ProbeOptions options;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s startup|race LAUNCH_NS [SECONDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s startup|race|present|race-presenting LAUNCH_NS [SECONDS]\n",
+                     argv[0]);
         std::exit(2);
     }
-    options.mode = std::strcmp(argv[1], "race") == 0 ? Mode::Race : Mode::Startup;
+    const std::string_view mode = argv[1];
+    options.mode = mode == "race"              ? Mode::Race
+                   : mode == "present"         ? Mode::Present
+                   : mode == "race-presenting" ? Mode::RacePresenting
+                                               : Mode::Startup;
     options.launchedNs = std::strtoll(argv[2], nullptr, 10);
     if (argc > 3)
         options.raceSeconds = std::atoi(argv[3]);
     return options;
 }
 
-Probe::Probe(const ProbeOptions& options, QWidget& number, std::function<void()> startRacing)
-    : options_(options), number_(number), startRacing_(std::move(startRacing)) {
+Probe::Probe(const ProbeOptions& options, QWidget& number, std::function<void()> startRacing,
+             std::function<void()> startPresenting)
+    : options_(options), number_(number), startRacing_(std::move(startRacing)),
+      startPresenting_(std::move(startPresenting)) {
     // Any widget's first paint is the first frame: the watched window may only hold children.
     QApplication::instance()->installEventFilter(this);
 }
@@ -65,6 +74,13 @@ bool Probe::eventFilter(QObject* watched, QEvent* event) {
         }
         if (racing_ && watched == &number_)
             numberPaintsNs_.push_back(monotonicNs());
+        // The first frame at the screen's size is the first full-screen frame.
+        const QWidget* window = number_.window();
+        if (awaitingFullScreen_ && window->screen() != nullptr &&
+            window->size() == window->screen()->geometry().size()) {
+            awaitingFullScreen_ = false;
+            QTimer::singleShot(0, this, [this] { fullScreenFrameShown(); });
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -78,6 +94,36 @@ void Probe::firstFrameShown() {
         QApplication::exit(0);
         return;
     }
+    if (options_.mode == Mode::Race) {
+        race();
+        return;
+    }
+    // A presenter presses F5 once the window has settled where the window manager put it.
+    constexpr int settleMs = 300;
+    QTimer::singleShot(settleMs, this, [this] { askToPresent(); });
+}
+
+void Probe::askToPresent() {
+    awaitingFullScreen_ = true;
+    presentAskedNs_ = monotonicNs();
+    cpuAtPresentAsked_ = processorSeconds();
+    startPresenting_();
+}
+
+void Probe::fullScreenFrameShown() {
+    const double ms = static_cast<double>(monotonicNs() - presentAskedNs_) / 1e6;
+    std::printf("present_ms %.3f\n", ms);
+    // What it cost the program itself, whatever else the machine was doing meanwhile.
+    std::printf("present_cpu_ms %.3f\n", (processorSeconds() - cpuAtPresentAsked_) * 1000);
+    if (options_.mode == Mode::Present) {
+        std::fflush(stdout);
+        QApplication::exit(0);
+        return;
+    }
+    race();
+}
+
+void Probe::race() {
     startRacing_();
     racing_ = true;
     cpuAtRaceStart_ = processorSeconds();

@@ -1,6 +1,8 @@
 // Instruments a running Qt program for the whole-program benchmarks: the time from launch to the
-// first painted frame, the processor time and the repaint cadence while a number races, and the
-// peak memory. Results are printed as "key value" lines for the harness.
+// first painted frame, the processor time and the repaint cadence while a number races (in the
+// window, or presenting full screen), the time from the request to present to the first
+// full-screen frame, and the peak memory. Results are printed as "key value" lines for the
+// harness.
 #pragma once
 
 #include <QObject>
@@ -14,7 +16,9 @@ class QWidget;
 
 namespace bench {
 
-enum class Mode { Startup, Race };
+// startup: the first frame; race: racing in the window; present: from the request to present to
+// the first full-screen frame; race-presenting: racing full screen.
+enum class Mode { Startup, Race, Present, RacePresenting };
 
 struct ProbeOptions {
     Mode mode = Mode::Startup;
@@ -22,26 +26,36 @@ struct ProbeOptions {
     int raceSeconds = 10;
 };
 
-// Reads "startup|race LAUNCH_NS [SECONDS]" from the command line.
+// Reads "startup|race|present|race-presenting LAUNCH_NS [SECONDS]" from the command line.
 ProbeOptions parseProbeOptions(int argc, char** argv);
 
 class Probe final : public QObject {
 public:
     // number: the racing label.
-    // startRacing: called once the first frame is shown, to set the number racing.
-    Probe(const ProbeOptions& options, QWidget& number, std::function<void()> startRacing);
+    // startRacing: called once the first frame is shown (full screen, when presenting), to set
+    // the number racing.
+    // startPresenting: asks the program to present full screen, as its user would.
+    Probe(const ProbeOptions& options, QWidget& number, std::function<void()> startRacing,
+          std::function<void()> startPresenting = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void firstFrameShown();
+    void askToPresent();
+    void fullScreenFrameShown();
+    void race();
     void finishRace();
 
     ProbeOptions options_;
     QWidget& number_;
     std::function<void()> startRacing_;
+    std::function<void()> startPresenting_;
     bool firstPaintSeen_ = false;
+    bool awaitingFullScreen_ = false;
+    std::int64_t presentAskedNs_ = 0;
+    double cpuAtPresentAsked_ = 0;
     bool racing_ = false;
     double cpuAtRaceStart_ = 0;
     std::vector<std::int64_t> numberPaintsNs_;

@@ -2,11 +2,15 @@
 #include "forms/f_kalmiseno.h"
 #include "qt_probe.h"
 #include "ui/form.h"
+#include "ui/qt/main_window.h"
 #include "ui/qt/qt_form.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
+// Qt's own entry for a key from the window system, which QTest's keyboard uses too.
+#include <QtTest/qtestkeyboard.h>
 
 int main(int argc, char** argv) {
     const bench::ProbeOptions options = bench::parseProbeOptions(argc, argv);
@@ -15,15 +19,23 @@ int main(int argc, char** argv) {
     forms::losuj = &mainForm;
     auto& form = dynamic_cast<ui::qt::QtForm&>(mainForm.form());
 
-    bench::Probe probe(options, *form.widgetOf("Label2"), [&mainForm] {
-        // On to the draw page, answering the message as the presenter does, and press Draw.
-        mainForm.Button2Click(nullptr);
-        QTimer::singleShot(0, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->accept();
+    bench::Probe probe(
+        options, *form.widgetOf("Label2"),
+        [&mainForm] {
+            // On to the draw page, answering the message as the presenter does, and press Draw.
+            mainForm.Button2Click(nullptr);
+            QTimer::singleShot(0, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->accept();
+            });
+            mainForm.Button2Click(nullptr);
+            mainForm.Button3Click(nullptr);
+        },
+        [&form] {
+            // F5, as the window system hands a key press to Qt: through the program's own path.
+            QWindow& window = *form.window().windowHandle();
+            qt_handleKeyEvent(&window, QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+            qt_handleKeyEvent(&window, QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier);
         });
-        mainForm.Button2Click(nullptr);
-        mainForm.Button3Click(nullptr);
-    });
     return application->run(mainForm.form());
 }

@@ -4,14 +4,15 @@
     run_program_bench.py --label Qt --program CMD... --floor CMD... [--runs N] [--race-seconds S]
                          [--racing-only | --presenting]
 
-Each command is given as one string and is run as:  CMD startup|race LAUNCH_NS [SECONDS]
+Each command is given as one string and is run as:  CMD MODE LAUNCH_NS [SECONDS]
+with MODE startup or race, or with --presenting, present and race-presenting
 where LAUNCH_NS is CLOCK_MONOTONIC just before the start. The programs print "key value" lines.
 Runs alternate program, floor, floor, program, ... so that a noisy machine hits both alike.
 Prints one Markdown row per figure to standard output; with --racing-only, only the processor
-time of racing (for comparing one program with itself, as with a screen reader listening). With
---presenting, racing while presenting full screen ("race-presenting", the floor full screen too)
-and, for the program alone, the time from F5 to the first full-screen frame ("present", printed
-as present_frame_ms).
+time of racing (for comparing one program with itself, as with a screen reader listening); with
+--presenting, the time from the request to present (the program's F5, the floor's own call) to the
+first full-screen frame, and racing full screen against the floor drawing the same number at the
+same size full screen.
 """
 
 import argparse
@@ -24,7 +25,7 @@ import time
 
 def run_once(command, mode, race_seconds, timeout):
     argv = shlex.split(command) + [mode, str(time.monotonic_ns())]
-    if mode == "race":
+    if mode.startswith("race"):
         argv.append(str(race_seconds))
     # Output to a file-like pipe is fine for native programs; Wine's helpers are started with
     # their output sent elsewhere by the command itself.
@@ -85,29 +86,38 @@ def main():
         ("peak memory (whole demonstration)", "KiB", race, "peak_kib", 1.15, args.race_runs),
         racing,
     ])
-    print_intervals(args.label, race, args.race_runs)
-    return 0
-
-
-def presenting(args, commands):
-    race = collect(commands, "race-presenting", args.race_runs, args.race_seconds)
-    print_rows(args.label, [(f"processor time, {args.race_seconds} s racing full screen", "s",
-                             race, "race_cpu_s", 1.25, args.race_runs)])
-    print_intervals(args.label, race, args.race_runs)
-    present = collect({"program": args.program}, "present", args.runs, args.race_seconds)
-    frame = median(present["program"], "present_frame_ms")
-    print(f"| {args.label} | F5 to the first full-screen frame | {frame:.1f} ms | - | - | - | "
-          f"{args.runs} |")
-    return 0
-
-
-def print_intervals(label, race, runs):
     for key, title in (("interval_median_ms", "repaint interval, median"),
                        ("interval_worst_ms", "repaint interval, worst")):
         program = median(race["program"], key)
         floor = median(race["floor"], key)
-        print(f"| {label} | {title} | {program:.1f} ms | {floor:.1f} ms | "
-              f"{program / floor:.2f}x | - | {runs} |")
+        print(f"| {args.label} | {title} | {program:.1f} ms | {floor:.1f} ms | "
+              f"{program / floor:.2f}x | - | {args.race_runs} |")
+    return 0
+
+
+def presenting(args, commands):
+    present = collect(commands, "present", args.runs, args.race_seconds)
+    race = collect(commands, "race-presenting", args.race_runs, args.race_seconds)
+    # The aim for the press to the frame, and the cadence's budgets, are absolute.
+    program = median(present["program"], "present_ms")
+    floor = median(present["floor"], "present_ms")
+    print(f"| {args.label} | F5 to the first full-screen frame | {program:.1f} ms | "
+          f"{floor:.1f} ms | {program / floor:.2f}x | "
+          f"100 ms {'within' if program <= 100 else 'OVER'} | {args.runs} |")
+    program = median(present["program"], "present_cpu_ms")
+    floor = median(present["floor"], "present_cpu_ms")
+    print(f"| {args.label} | processor time, F5 to the first full-screen frame | "
+          f"{program:.1f} ms | {floor:.1f} ms | {program / floor:.2f}x | - | {args.runs} |")
+    print_rows(args.label, [(f"processor time, {args.race_seconds} s racing full screen", "s",
+                             race, "race_cpu_s", 1.25, args.race_runs)])
+    for key, title, budget in (("interval_median_ms", "repaint interval, median", 10.5),
+                               ("interval_worst_ms", "repaint interval, worst", 25)):
+        program = median(race["program"], key)
+        floor = median(race["floor"], key)
+        verdict = "within" if program <= budget else "OVER"
+        print(f"| {args.label} | {title} | {program:.1f} ms | {floor:.1f} ms | "
+              f"{program / floor:.2f}x | {budget:g} ms {verdict} | {args.race_runs} |")
+    return 0
 
 
 def print_rows(label, rows):

@@ -1,8 +1,12 @@
 # A virtual X display of one's own, for scripts and tests that show real windows. Source it.
 #
-#   start_virtual_display SCRATCH_DIR [WIDTHxHEIGHTxDEPTH]
+#   start_virtual_display SCRATCH_DIR [WIDTHxHEIGHTxDEPTH [XVFB_OPTION...]]
 #       starts Xvfb on a free display, waits until it takes clients, exports DISPLAY, and keeps
 #       Qt on the X display (QT_QPA_PLATFORM unset); the server's log is SCRATCH_DIR/xvfb.log
+#   split_into_monitors WIDTHxHEIGHT+X+Y...
+#       divides the display's one screen into monitors side by side (RandR 1.5 monitors, which
+#       the server's Xinerama reports too, so that window managers and toolkits see them); the
+#       display must have been started with -noreset, or the monitors go when the last client does
 #   start_window_manager SCRATCH_DIR
 #       starts openbox on that display and waits until it manages the screen, so that windows get
 #       a frame and a title as on a desktop; its log is SCRATCH_DIR/openbox.log
@@ -17,9 +21,10 @@ WINDOW_MANAGER_PID=
 
 start_virtual_display() {
     local scratch=$1 screen=${2:-1024x768x24} number
+    shift $(($# < 2 ? $# : 2))
     # Xvfb picks a free display and writes its number into the pipe once it is ready.
     mkfifo "$scratch/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" \
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$scratch/display" \
         >"$scratch/xvfb.log" 2>&1 &
     VIRTUAL_DISPLAY_PID=$!
     # A server that neither comes up nor dies is given 30 s, then stopped: an error, not a hang.
@@ -31,6 +36,21 @@ start_virtual_display() {
     fi
     export DISPLAY=":$number"
     unset QT_QPA_PLATFORM
+}
+
+split_into_monitors() {
+    local index=0 monitor size
+    for monitor in "$@"; do
+        size=${monitor%%+*}
+        # The physical size only names a dpi: 96, as the layout is made for.
+        local width=${size%x*} height=${size#*x}
+        local spec="$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+${monitor#*+}"
+        # The first monitor takes the screen's one output; the others have none.
+        local output=none
+        [ "$index" -eq 0 ] && output=$(xrandr --listmonitors | awk 'NR == 2 { print $NF }')
+        xrandr --setmonitor "monitor-$index" "$spec" "$output" >/dev/null
+        index=$((index + 1))
+    done
 }
 
 start_window_manager() {

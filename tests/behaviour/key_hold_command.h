@@ -71,6 +71,18 @@ inline const char* keyName(ShowKey key) {
 // its own to follow the lock's state). Once its release has reached the program, so has every
 // repeat of the hold before it.
 inline constexpr const char* lastKeyOfAHold = "F12";
+// While presenting, any key on a black screen brings the show back, F12 too; a modifier alone is
+// no key there. Super_R is one the default keymap carries on a key of its own (Hyper_L needs
+// Shift), and the window manager binds nothing to it alone. So a presenter's key's hold ends with
+// it.
+inline constexpr const char* lastKeyOfAPresentingHold = "Super_R";
+
+inline const char* lastKeyOf(Key /*key*/) {
+    return lastKeyOfAHold;
+}
+inline const char* lastKeyOf(ShowKey /*key*/) {
+    return lastKeyOfAPresentingHold;
+}
 
 // xdotool's arguments: a varied pause before the hold (as between a person's presses), the key
 // down for its time, up, and the last key. The key is a Key or a ShowKey.
@@ -84,7 +96,7 @@ inline std::vector<std::string> arguments(AnyKey key, int repeats, std::size_t h
     return {"sleep",       seconds(pause), "keydown",
             keyName(key),  "sleep",        seconds(holdTime(repeats).count()),
             "keyup",       keyName(key),   "key",
-            lastKeyOfAHold};
+            lastKeyOf(key)};
 }
 
 } // namespace behaviour::keyhold

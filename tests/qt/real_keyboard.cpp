@@ -15,6 +15,13 @@
 
 namespace behaviour {
 
+namespace {
+// keyhold::lastKeyOfAHold, and keyhold::lastKeyOfAPresentingHold, which Qt reports as Meta.
+bool isLastKeyOfAHold(int key) {
+    return key == Qt::Key_F12 || key == Qt::Key_Meta || key == Qt::Key_Super_R;
+}
+} // namespace
+
 RealKeyboard::RealKeyboard(QTimer& ticker) : ticker_(ticker) {
     qApp->installEventFilter(this);
 }
@@ -66,7 +73,7 @@ bool RealKeyboard::eventFilter(QObject* watched, QEvent* event) {
     if (holding_ && watched == &ticker_ && event->type() == QEvent::Timer)
         return true;
     if (holding_ && event->type() == QEvent::KeyRelease && watched->isWindowType() &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12)
+        isLastKeyOfAHold(static_cast<QKeyEvent*>(event)->key()))
         holding_ = false;
     return false;
 }

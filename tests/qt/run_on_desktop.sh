@@ -2,7 +2,9 @@
 # Runs a Qt test program on a virtual X display as on a desktop: openbox frames, titles and
 # places its windows, and the X server's key auto-repeat is on, so that keys held through xdotool
 # repeat as a keyboard's do.
-# Usage: run_on_desktop.sh PROGRAM [ARGUMENTS...]
+# Usage: run_on_desktop.sh [--screen WIDTHxHEIGHT] [--monitors WIDTHxHEIGHT+X+Y...] PROGRAM [ARGUMENTS...]
+#   --screen    the screen's size (1024x768 unless given)
+#   --monitors  the screen divided into monitors side by side, as a projector beside a laptop's
 set -euo pipefail
 # shellcheck source=/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual_display.sh"
@@ -12,7 +14,21 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-start_virtual_display "$scratch"
+screen=1024x768
+monitors=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --screen) screen=$2 && shift 2 ;;
+    --monitors) IFS=' ' read -r -a monitors <<<"$2" && shift 2 ;;
+    *) break ;;
+    esac
+done
+if [ ${#monitors[@]} -eq 0 ]; then
+    start_virtual_display "$scratch" "${screen}x24"
+else
+    start_virtual_display "$scratch" "${screen}x24" -noreset
+    split_into_monitors "${monitors[@]}"
+fi
 start_window_manager "$scratch"
 repeat_held_keys
 QT_QPA_PLATFORM=xcb "$@"

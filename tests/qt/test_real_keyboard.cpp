@@ -4,6 +4,8 @@
 #include "fuzz/fuzzer.h"
 #include "qt_driver.h"
 
+#include <QtTest/QTest>
+
 namespace behaviour {
 namespace {
 
@@ -20,6 +22,35 @@ TEST(FuzzOnTheRealKeyboard, RandomEventsWithRealHoldsAgreeWithTheModel) {
     const fuzz::DriverFactory qt = [] { return RealKeyboardQtDriverFactory::create(); };
     const auto failure = fuzz::run(qt, {.seed = 11, .events = 150, .shrinkBudget = 20});
     ASSERT_FALSE(failure) << failure->report();
+}
+
+// The presenter's keys held on the real keyboard, with a window manager that takes its time to
+// make the window full screen: each hold is one press, whatever the server repeats.
+TEST(PresentingOnTheRealKeyboard, AHeldKeyIsOnePress) {
+    const auto created = RealKeyboardQtDriverFactory::create();
+    auto& d = dynamic_cast<QtDriver&>(*created);
+    const auto waitUntilPresenting = [&](bool presenting) {
+        return QTest::qWaitFor([&] { return d.presenting() == presenting; }, 10'000);
+    };
+    d.click("Button2");
+    d.holdShowKey(ShowKey::F5, 15);
+    ASSERT_TRUE(waitUntilPresenting(true)) << "a held F5";
+    d.click("Button2");
+    ASSERT_EQ(d.shownPage(), "losuj");
+    d.holdShowKey(ShowKey::PageDown, 20);
+    EXPECT_TRUE(d.tickerRunning()) << "a held Page Down starts the draw once";
+    d.tick();
+    d.holdShowKey(ShowKey::Right, 20);
+    EXPECT_FALSE(d.tickerRunning()) << "a held Right stops it once";
+    EXPECT_EQ(d.text("Label3"), firstWinnerLine);
+    d.holdShowKey(ShowKey::B, 15);
+    EXPECT_TRUE(d.blackScreen()) << "a held B: its repeats bring nothing back";
+    d.holdShowKey(ShowKey::Period, 15);
+    EXPECT_FALSE(d.blackScreen()) << "the next key brings the show back";
+    EXPECT_FALSE(d.tickerRunning()) << "and presses nothing";
+    d.holdShowKey(ShowKey::F11, 15);
+    EXPECT_TRUE(waitUntilPresenting(false)) << "a held F11 toggles once";
+    EXPECT_EQ(d.focused(), "Button3");
 }
 
 } // namespace

@@ -7,6 +7,8 @@ namespace ui::qt {
 
 IdlePointer::IdlePointer(int idleMilliseconds) {
     idle_.setSingleShot(true);
+    // Two seconds are two seconds: a coarse timer may end 5 % early.
+    idle_.setTimerType(Qt::PreciseTimer);
     idle_.setInterval(idleMilliseconds);
     connect(&idle_, &QTimer::timeout, this, &IdlePointer::hide);
 }

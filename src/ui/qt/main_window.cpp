@@ -83,12 +83,15 @@ void MainWindow::showPresenting(QScreen& monitor, ContentsPlace contents) {
     // The contents fit the monitor: no scroll bar comes and goes while the window changes size.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // On the monitor first, then full screen there: a window manager covers the monitor that
-    // holds the window, and without one the place is all there is. A place set later would
-    // take the full-screen state away again.
+    // A window manager covers the monitor that holds most of the window when asked; its frame
+    // tells that there is one. Without one, nobody honours the request, and the window takes the
+    // monitor's place itself, before the request (a place set later would drop the full-screen
+    // state). With one, a place set first races the request: the window may end up full screen
+    // where it already stood, and the toolkit, told of no change, keeps its frame in its books.
     if (QWindow* handle = windowHandle())
         handle->setScreen(&monitor);
-    setGeometry(monitor.geometry());
+    if (frameGeometry() == geometry())
+        setGeometry(monitor.geometry());
     setWindowState(windowState() | Qt::WindowFullScreen);
     placeContents();
 }

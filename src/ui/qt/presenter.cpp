@@ -43,7 +43,7 @@ private:
 
 Presenter::Presenter(QtForm& form, std::span<const LayoutRow> layout)
     : QObject(&form.window()), form_(form), extent_(designExtent(layout)),
-      blackScreen_(new QWidget(&form.window())), idlePointer_(pointerIdleMilliseconds) {
+      blackCover_(new QWidget(&form.window())), idlePointer_(pointerIdleMilliseconds) {
     for (const LayoutRow& row : layout.subspan(1)) {
         if (row.kind == ControlKind::PageControl)
             pages_ = &form.get<QtPageControl>(row.name);
@@ -51,12 +51,12 @@ Presenter::Presenter(QtForm& form, std::span<const LayoutRow> layout)
             remoteNext_ = qobject_cast<QAbstractButton*>(form.widgetOf(row.name));
     }
     // The black screen lies over everything in the window, scroll bars included.
-    blackScreen_->setObjectName(QStringLiteral("blackScreen"));
-    QPalette black = blackScreen_->palette();
+    blackCover_->setObjectName(QStringLiteral("blackScreen"));
+    QPalette black = blackCover_->palette();
     black.setColor(QPalette::Window, Qt::black);
-    blackScreen_->setPalette(black);
-    blackScreen_->setAutoFillBackground(true);
-    blackScreen_->hide();
+    blackCover_->setPalette(black);
+    blackCover_->setAutoFillBackground(true);
+    blackCover_->hide();
     qApp->installEventFilter(this);
 }
 
@@ -180,11 +180,11 @@ void Presenter::pressRemoteNext() {
 void Presenter::showBlack(bool black) {
     black_ = black;
     if (black) {
-        blackScreen_->setGeometry(form_.window().rect());
-        blackScreen_->raise();
-        blackScreen_->show();
+        blackCover_->setGeometry(form_.window().rect());
+        blackCover_->raise();
+        blackCover_->show();
     } else {
-        blackScreen_->hide();
+        blackCover_->hide();
     }
 }
 

@@ -27,15 +27,11 @@ public:
     // repeats before they reach this.
     Presenter(QtForm& form, std::span<const LayoutRow> layout);
 
-    bool presenting() const { return presenting_; }
-    bool blackScreen() const { return presenting_ && black_; }
-    // The scale of the window's contents while presenting.
-    const LayoutScale& scale() const { return scale_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool blackScreen() const { return presenting_ && black_; }
     PresenterState state() const;
     bool keyPressed(const QKeyEvent& key);
     void carryOut(PresenterAction action);
@@ -49,7 +45,7 @@ private:
     Size extent_;
     QtPageControl* pages_ = nullptr;
     QAbstractButton* remoteNext_ = nullptr;
-    QWidget* blackScreen_;
+    QWidget* blackCover_;
     IdlePointer idlePointer_;
     LayoutScale scale_;
     bool presenting_ = false;

@@ -64,7 +64,7 @@ QtForm::QtForm(std::span<const LayoutRow> layout)
     orderKeyboardStops(layout);
     // Presenting watches the keys after the held-key rule has dropped their repeats, so it is
     // installed first (Qt asks the filter installed last first).
-    presenter_ = new Presenter(*this, layout);
+    new Presenter(*this, layout);
     // A held key is one press on every window of the program, the message box among them.
     new HeldKeys(*window_);
     // The window opens with no control focused, as the layout names no active control: a stray

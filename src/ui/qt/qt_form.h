@@ -12,7 +12,6 @@ class QWidget;
 namespace ui::qt {
 
 class MainWindow;
-class Presenter;
 
 class QtForm final : public Form {
 public:
@@ -34,7 +33,6 @@ public:
     // Places, sizes and fonts every control of every page, and the window's font, at a scale:
     // the presenting one, or the windowed one again.
     void applyScale(const LayoutScale& scale);
-    const Presenter& presenter() const { return *presenter_; }
     // The widget that shows the named control, or nullptr.
     QWidget* widgetOf(std::string_view name) const;
 
@@ -46,7 +44,6 @@ private:
     std::unique_ptr<MainWindow> window_;
     LayoutScale scale_;
     LayoutFont formFont_;
-    Presenter* presenter_ = nullptr; // the window's child
 };
 
 } // namespace ui::qt

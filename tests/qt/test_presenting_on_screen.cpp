@@ -1,0 +1,416 @@
+// Presenting on a real X display with a window manager, read from the screen: where every control
+// of every page stands and how large its font is, as the window maps them to the screen and a
+// screen reader reads them; the pixels around the contents and the big number's height in a
+// screenshot; which monitor the window covers when there are two; the pointer, as the X server
+// shows it. run_on_desktop.sh gives each run its screen (--screen) or its monitors (--monitors).
+#include "window_fixture.h"
+
+#include "behaviour/behaviour_suite.h"
+#include "forms/f_kalmiseno_layout.h"
+#include "ui/presenting.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/layout_metrics.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QtTest/QTest>
+
+// Xlib last: its macros (None, Bool) would meet Qt's names.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using behaviour::Key;
+using behaviour::ShowKey;
+
+// What the presenting rule gives for the screens the tests run on: the big number's font, a
+// winner line's font and the contents' place on the monitor.
+struct Expected {
+    QSize monitor;
+    int numberFont;
+    int winnerLineFont;
+    QRect contents;
+};
+constexpr std::array expectations{
+    Expected{{1024, 768}, 133, 32, {0, 44, 1024, 679}},     // the width binds: 1.66
+    Expected{{1920, 1080}, 211, 50, {145, 0, 1629, 1080}},  // the height binds: 2.64
+    Expected{{3840, 2160}, 422, 100, {291, 0, 3258, 2160}}, // 5.28
+    Expected{{1280, 1024}, 166, 39, {0, 88, 1280, 848}},    // the first of two monitors
+};
+
+std::optional<Expected> expectedOn(QSize monitor) {
+    for (const Expected& e : expectations) {
+        if (e.monitor == monitor)
+            return e;
+    }
+    return std::nullopt;
+}
+
+QImage screenArea(QScreen& screen, const QRect& global) {
+    const QRect local = global.translated(-screen.geometry().topLeft());
+    return screen.grabWindow(0, local.x(), local.y(), local.width(), local.height()).toImage();
+}
+
+// Where the pixels of exactly this colour lie in the image: how high and wide its ink stands.
+QRect inkOf(const QImage& image, QColor colour) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour.rgb())
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The pixels of the image outside the rectangle that differ from the colour.
+int pixelsOtherThan(const QImage& image, const QRect& inside, QColor colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inside.contains(x, y) && image.pixel(x, y) != colour.rgb())
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The font a row shows in: its own, or the nearest parent's, or the window's.
+std::optional<ui::LayoutFont> ownFontOf(const ui::LayoutRow& row) {
+    const auto layout = forms::losujLayout();
+    const ui::LayoutRow* at = &row;
+    while (!at->font && !at->parent.empty()) {
+        for (const ui::LayoutRow& candidate : layout) {
+            if (candidate.name == at->parent && candidate.kind != ui::ControlKind::Form)
+                at = &candidate;
+        }
+    }
+    return at->font;
+}
+
+// What the X server itself shows, through a connection of the test's own, as any program on the
+// display can read it: where a window and its window manager's frame stand, and the pointer.
+class XServer {
+public:
+    XServer() : display_(XOpenDisplay(nullptr)) {}
+    ~XServer() {
+        if (display_ != nullptr)
+            XCloseDisplay(display_);
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool open() const { return display_ != nullptr; }
+
+    // The window's own rectangle on the screen.
+    QRect windowRect(WId id) const { return rectOnRoot(static_cast<Window>(id)); }
+    // The rectangle of the window with everything the window manager put around it.
+    QRect frameRect(WId id) const {
+        Window window = static_cast<Window>(id);
+        for (;;) {
+            Window root = 0;
+            Window parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0)
+                return {};
+            if (children != nullptr)
+                XFree(children);
+            if (parent == root)
+                return rectOnRoot(window);
+            window = parent;
+        }
+    }
+
+    // Whether the cursor shown has a pixel that is not wholly transparent.
+    bool pointerShows() const {
+        XFixesCursorImage* image = XFixesGetCursorImage(display_);
+        if (image == nullptr)
+            return false;
+        bool visible = false;
+        for (int i = 0; i < image->width * image->height && !visible; ++i)
+            visible = (image->pixels[i] >> 24) != 0;
+        XFree(image);
+        return visible;
+    }
+    // The pointer moved by a person's mouse, through the X server (xdotool).
+    static void movePointerTo(QPoint point) {
+        QProcess::execute(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
+    }
+
+private:
+    QRect rectOnRoot(Window window) const {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display_, window, &attributes) == 0)
+            return {};
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display_, window, attributes.root, 0, 0, &x, &y, &child);
+        return {x, y, attributes.width, attributes.height};
+    }
+
+    Display* display_;
+};
+
+class Presenting : public WindowTest {
+protected:
+    QScreen& monitorOfWindow() const { return *window.screen(); }
+
+    // As the X server has it: the window covers its monitor, and nothing of a frame is left.
+    bool presentingOnTheServer() const {
+        const QRect frame = server.frameRect(window.winId());
+        return frame == server.windowRect(window.winId()) && frame == window.screen()->geometry();
+    }
+    // The X server's word, and then the program's: it has taken in its new size and place.
+    void waitUntilPresenting(bool presenting) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return presentingOnTheServer() == presenting &&
+                       window.isFullScreen() == presenting &&
+                       window.geometry() == server.windowRect(window.winId());
+            },
+            10'000))
+            << (presenting ? "the window never covered its monitor" : "the window never came back");
+    }
+    // The window's outer rectangle, frame included, as the X server has it.
+    QRect frameOnTheServer() const { return server.frameRect(window.winId()); }
+
+    XServer server;
+
+    // Every control shown on the page, where the presenting rule puts it on the monitor, in the
+    // font it gives, as the window places it on the screen and a screen reader reads it.
+    void expectPlacesAndFonts(const char* page, const ui::LayoutScale& scale, QPoint contents) {
+        int checked = 0;
+        for (const ui::LayoutRow& row : forms::losujLayout().subspan(1)) {
+            const bool onPage =
+                row.parent == page || (row.parent.empty() && driver.shown(row.name));
+            if (!onPage || !driver.shown(row.name) || row.kind == ui::ControlKind::PageControl)
+                continue;
+            const std::string where = std::string(page) + ", " + std::string(row.name);
+            const QWidget& w = widget(row.name);
+            const QRect design = ui::qt::toQRect(scale.rect(row.rect));
+            // The page control's frame lies between the page and the window: a page's controls
+            // are placed from the page's corner.
+            const QPoint origin =
+                row.parent.empty() ? contents : widget(row.parent).mapToGlobal(QPoint(0, 0));
+            const QRect onScreen(w.mapToGlobal(QPoint(0, 0)), w.size());
+            EXPECT_EQ(onScreen.topLeft(), origin + design.topLeft()) << where;
+            if (!row.autoSize) {
+                EXPECT_EQ(onScreen.size(), design.size()) << where;
+            }
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&widget(row.name));
+            ASSERT_NE(read, nullptr) << where;
+            EXPECT_EQ(read->rect(), onScreen) << where << ": as a screen reader reads it";
+            const std::optional<ui::LayoutFont> font = ownFontOf(row);
+            const int pixels = font ? scale.fontPixels(font->height) : scale.formFontPixels(11);
+            EXPECT_EQ(QFontInfo(w.font()).pixelSize(), pixels) << where;
+            ++checked;
+        }
+        EXPECT_GE(checked, 4) << page;
+    }
+
+    // Presses F5 on the page and checks all of it; returns the scale it was checked at.
+    ui::LayoutScale checkPresentingPage(const char* page) {
+        QScreen& monitor = monitorOfWindow();
+        const QRect area = monitor.geometry();
+        const ui::LayoutScale scale = ui::presentingScale(
+            form.scale(), ui::designExtent(forms::losujLayout()), {area.width(), area.height()});
+        const QRect contents = ui::qt::toQRect(ui::centredContents(
+            scale, ui::designExtent(forms::losujLayout()), {area.width(), area.height()}));
+        EXPECT_EQ(frameOnTheServer(), area) << page << ": the whole monitor, no frame";
+        EXPECT_EQ(server.windowRect(window.winId()), area) << page;
+        EXPECT_EQ(widget("menu").mapToGlobal(QPoint(0, 0)),
+                  area.topLeft() + contents.topLeft() +
+                      ui::qt::toQRect(scale.rect({16, 8, 0, 0})).topLeft())
+            << page << ": the page area does not move when the page turns; the window at "
+            << window.geometry().x() << "," << window.geometry().y() << " "
+            << window.geometry().width() << "x" << window.geometry().height()
+            << ", its viewport at " << window.viewport()->geometry().x() << ","
+            << window.viewport()->geometry().y() << " " << window.viewport()->width() << "x"
+            << window.viewport()->height() << ", the contents at " << window.clientArea().pos().x()
+            << "," << window.clientArea().pos().y() << " " << window.clientArea().width() << "x"
+            << window.clientArea().height();
+        expectPlacesAndFonts(page, scale, area.topLeft() + contents.topLeft());
+        if (const std::optional<Expected> e = expectedOn(area.size())) {
+            EXPECT_EQ(contents, e->contents) << page;
+            EXPECT_EQ(QFontInfo(widget("Label2").font()).pixelSize(), e->numberFont);
+            EXPECT_EQ(QFontInfo(widget("Label3").font()).pixelSize(), e->winnerLineFont);
+        }
+        // Around the contents, the monitor shows the form's own colour and nothing else.
+        const QColor face = window.palette().color(QPalette::Window);
+        QImage shown;
+        const bool painted = QTest::qWaitFor(
+            [&] {
+                shown = screenArea(monitor, area);
+                return pixelsOtherThan(shown, contents, face) == 0;
+            },
+            10'000);
+        EXPECT_TRUE(painted) << page << ": " << pixelsOtherThan(shown, contents, face)
+                             << " pixels around the contents are not the form's colour";
+        return scale;
+    }
+};
+
+// At each screen's size: the three pages scaled and centred, the same factor throughout, the
+// number drawn larger by it, and the window back as it was at Esc.
+TEST_F(Presenting, EveryPageScaledAndCentredOnTheScreen) {
+    ASSERT_TRUE(server.open());
+    const QRect windowed = frameOnTheServer();
+    driver.pressShowKey(ShowKey::F5);
+    waitUntilPresenting(true);
+    const ui::LayoutScale scale = checkPresentingPage("Uvod");
+    driver.pressShowKey(ShowKey::F11);
+    waitUntilPresenting(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frameOnTheServer() == windowed; }, 10'000))
+        << "the window's place and size come back";
+
+    toWinnersPage();
+    driver.pressShowKey(ShowKey::F5);
+    waitUntilPresenting(true);
+    checkPresentingPage("vyherci");
+    driver.press(Key::Escape);
+    waitUntilPresenting(false);
+
+    // The number's height on the screen, windowed and presenting: larger by the factor.
+    driver.click("Button2");
+    const QColor lime(0, 255, 0);
+    const auto numberHeight = [&] {
+        const QWidget& number = widget("Label2");
+        return inkOf(screenArea(monitorOfWindow(),
+                                QRect(number.mapToGlobal(QPoint(0, 0)), number.size())),
+                     lime)
+            .height();
+    };
+    int windowedHeight = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (windowedHeight = numberHeight()) > 0; }, 10'000));
+    driver.pressShowKey(ShowKey::F5);
+    waitUntilPresenting(true);
+    checkPresentingPage("losuj");
+    int presentingHeight = 0;
+    const double factor = scale.length(100'000) / 100'000.0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            presentingHeight = numberHeight();
+            return std::abs(presentingHeight - windowedHeight * factor) <= 0.04 * presentingHeight;
+        },
+        10'000))
+        << "the number is " << presentingHeight << " pixels high, " << windowedHeight
+        << " windowed, the factor " << factor;
+    const QRect area = monitorOfWindow().geometry();
+    std::cout << "At " << area.width() << "x" << area.height() << ": factor " << factor
+              << ", the big number's font " << QFontInfo(widget("Label2").font()).pixelSize()
+              << " px and its digits " << presentingHeight << " px high (" << windowedHeight
+              << " windowed), a winner line's font "
+              << QFontInfo(widget("Label3").font()).pixelSize() << " px\n";
+
+    // The picture for people: two winners drawn, the number stopped at the second.
+    if (area.size() == QSize(1920, 1080)) {
+        driver.pressShowKey(ShowKey::PageDown);
+        driver.tick();
+        driver.pressShowKey(ShowKey::PageDown); // the first winner
+        driver.pressShowKey(ShowKey::PageDown);
+        driver.tick();
+        driver.tick();
+        driver.pressShowKey(ShowKey::PageDown); // the second
+        ASSERT_EQ(driver.text("Label2"), "86104845");
+        ASSERT_EQ(driver.text("Label6"), behaviour::secondWinnerLine);
+        const QWidget& number = widget("Label2");
+        const QRect numberArea(number.mapToGlobal(QPoint(0, 0)) - area.topLeft(), number.size());
+        QImage picture;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                picture = screenArea(monitorOfWindow(), area);
+                return inkOf(picture.copy(numberArea), lime).width() > numberArea.width() / 2;
+            },
+            10'000))
+            << "all eight digits show";
+        QDir().mkpath(QStringLiteral(KALMISENO_SCREENSHOT_DIR));
+        EXPECT_TRUE(picture.save(QStringLiteral(KALMISENO_SCREENSHOT_DIR "/6-presenting.png")));
+    }
+    driver.press(Key::Escape);
+    waitUntilPresenting(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frameOnTheServer() == windowed; }, 10'000))
+        << "the window's place and size come back";
+}
+
+// Two monitors side by side: the window covers the one that holds most of it, and only that one.
+TEST_F(Presenting, TheWindowCoversTheMonitorThatHoldsItOnly) {
+    const QList<QScreen*> monitors = QGuiApplication::screens();
+    ASSERT_EQ(monitors.size(), 2) << "run with two monitors (run_on_desktop.sh --monitors)";
+    for (const QScreen* monitor : monitors) {
+        const QRect area = monitor->geometry();
+        SCOPED_TRACE(monitor->name().toStdString());
+        // Dragged there by the presenter, most of it on this monitor and a corner on the other.
+        const QPoint at = area.topLeft() + QPoint(area.left() == 0 ? 700 : -200, 300);
+        window.move(at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frameOnTheServer().topLeft() == at; }));
+        const QRect windowed = frameOnTheServer();
+        driver.pressShowKey(ShowKey::F5);
+        waitUntilPresenting(true);
+        EXPECT_EQ(window.screen(), monitor);
+        checkPresentingPage("Uvod");
+        // The other monitor shows what it showed: no part of the window is there.
+        for (const QScreen* other : monitors) {
+            if (other != monitor) {
+                EXPECT_FALSE(frameOnTheServer().intersects(other->geometry()));
+            }
+        }
+        driver.press(Key::Escape);
+        waitUntilPresenting(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frameOnTheServer() == windowed; }, 10'000))
+            << "the window comes back across both monitors";
+    }
+}
+
+// Presenting, the pointer hides over the window once it has rested for two seconds, and shows at
+// the first movement; windowed, it never hides.
+TEST_F(Presenting, ThePointerHidesAtRestAndShowsWhenItMoves) {
+    ASSERT_TRUE(server.open());
+    const auto restingHides = [&](QElapsedTimer& resting) {
+        const bool hidden = QTest::qWaitFor([&] { return !server.pointerShows(); }, 10'000);
+        // A millisecond or so of rounding between the two clocks, no more.
+        EXPECT_GE(resting.elapsed(), ui::pointerIdleMilliseconds - 10) << "hidden too soon";
+        return hidden;
+    };
+    XServer::movePointerTo(window.geometry().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.pointerShows(); }));
+    driver.pressShowKey(ShowKey::F5);
+    waitUntilPresenting(true);
+    QElapsedTimer resting;
+    XServer::movePointerTo(window.geometry().center() + QPoint(10, 10));
+    resting.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.pointerShows(); })) << "a movement shows it";
+    EXPECT_TRUE(restingHides(resting)) << "hidden, and not before two seconds of rest";
+
+    XServer::movePointerTo(window.geometry().center() + QPoint(40, 20));
+    resting.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.pointerShows(); })) << "the first movement";
+    EXPECT_TRUE(restingHides(resting)) << "hidden again";
+
+    driver.press(Key::Escape);
+    waitUntilPresenting(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.pointerShows(); }))
+        << "back when presenting ends";
+    // Windowed, it rests as long as it likes: it is still there after more than the idle time.
+    XServer::movePointerTo(window.geometry().center());
+    QTest::qWait(ui::pointerIdleMilliseconds + 500);
+    EXPECT_TRUE(server.pointerShows()) << "windowed, the pointer never hides";
+}
+
+} // namespace
