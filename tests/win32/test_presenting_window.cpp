@@ -1,5 +1,6 @@
 // What only the real window shows of presenting: the frame and the scroll bars go and come back
-// exactly, and the pointer hides over the show at rest and shows again when it moves.
+// exactly, a screen of another dpi changes neither the show nor the way back, and the pointer
+// hides over the show at rest and shows again when it moves.
 #include "win32_driver.h"
 
 #include "ui/win32/idle_pointer.h"
@@ -87,6 +88,35 @@ TEST_F(PresentingWindow, LeavingBringsBackTheFrameBothScrollPositionsAndTheFocus
     GetWindowRect(driver.hwnd("Edit1"), &place);
     EXPECT_TRUE(EqualRect(&place, &firstName)) << "the contents where they were";
     EXPECT_EQ(driver.focused(), focus);
+}
+
+TEST_F(PresentingWindow, AnotherDpiWhilePresentingKeepsTheShowAndTheWayBack) {
+    const auto fontHeight = [this](const char* control) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(driver.hwnd(control), WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        return font.lfHeight;
+    };
+    RECT windowed{};
+    GetWindowRect(form, &windowed);
+    driver.pressShowKey(ShowKey::F5);
+    RECT presented{};
+    GetWindowRect(form, &presented);
+    const LONG presentedFont = fontHeight("Button2");
+
+    // The window dragged onto a screen of 144 dpi: the system suggests a place for it.
+    constexpr int dpi = 144;
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&windowed));
+    driver.pump();
+    EXPECT_TRUE(driver.presenting()) << "it still covers its monitor";
+    RECT frame{};
+    GetWindowRect(form, &frame);
+    EXPECT_TRUE(EqualRect(&frame, &presented));
+    EXPECT_EQ(fontHeight("Button2"), presentedFont) << "the monitor's size sets the factor";
+
+    driver.press(Key::Escape);
+    EXPECT_FALSE(driver.presenting());
+    EXPECT_EQ(fontHeight("Button2"), -17) << "the form font at 144 dpi, as in the window";
 }
 
 TEST_F(PresentingWindow, ThePointerHidesAtRestAndShowsWhenItMoves) {

@@ -341,15 +341,20 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_DISPLAYCHANGE:
         // A projector plugged in or set to another size: the window covers its monitor anew.
-        if (presenting_)
+        if (presenting_) {
             coverMonitor();
+            (void)applyScale(std::make_unique<FontCache>());
+        }
         return DefWindowProcW(window, message, wParam, lParam);
     case WM_DPICHANGED: {
         // The window keeps its outer size; its contents take the new scale. A presenting
         // window keeps covering its monitor.
         applyDpi(HIWORD(wParam));
-        if (presenting_)
+        if (presenting_) {
+            coverMonitor();
+            (void)applyScale(std::make_unique<FontCache>());
             return 0;
+        }
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

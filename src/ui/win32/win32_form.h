@@ -113,6 +113,7 @@ private:
     bool onAudiencePage() const;
     void pressRemoteNext();
     void blackOut(bool black);
+    // Puts the window over the whole of the monitor it is on; the caller lays it out.
     void coverMonitor();
     // The offset that centres the scaled contents in the window while presenting.
     POINT centringOffset() const;

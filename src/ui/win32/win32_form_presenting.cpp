@@ -99,10 +99,8 @@ void Win32Form::startPresenting() {
     windowedStyle_ = GetWindowLongW(window_, GWL_STYLE);
     windowedScroll_ = scrollOffset_;
     presenting_ = true;
-    layoutHeld_ = true;
     SetWindowLongW(window_, GWL_STYLE, windowedStyle_ & ~aroundTheContents);
     coverMonitor();
-    layoutHeld_ = false;
     // The windowed fonts wait for the way back.
     windowedFonts_ = applyScale(std::make_unique<FontCache>());
     idlePointer_.start(window_);
@@ -141,12 +139,12 @@ void Win32Form::coverMonitor() {
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& area = monitor.rcMonitor;
-    const bool held = std::exchange(layoutHeld_, true);
+    // One layout, at the new scale, once the window has its new size; nothing of what the window
+    // showed before is kept, since all of it is laid out and drawn anew.
+    layoutHeld_ = true;
     SetWindowPos(window_, HWND_TOP, area.left, area.top, area.right - area.left,
-                 area.bottom - area.top, SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
-    layoutHeld_ = held;
-    if (!held)
-        (void)applyScale(std::make_unique<FontCache>());
+                 area.bottom - area.top, SWP_NOOWNERZORDER | SWP_FRAMECHANGED | SWP_NOCOPYBITS);
+    layoutHeld_ = false;
     if (blackScreen_)
         blackOut(true); // over the whole window again
 }
