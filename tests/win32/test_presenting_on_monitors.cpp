@@ -188,14 +188,16 @@ TEST_P(PresentingOnAMonitor, CoversItAloneWithEveryPageScaledAndCentred) {
     expectScaled("losuj");
     expectFormColourAround();
 
-    // The first race and its winner, then the second race, as the picture shows them.
+    // Two races and their winners, as the picture shows them.
     driver.pressShowKey(behaviour::ShowKey::PageDown);
+    driver.tick();
     driver.tick();
     const int number = drawnHeight("Label2", RGB(0, 255, 0));
     driver.pressShowKey(behaviour::ShowKey::PageDown);
     const int winner = drawnHeight("Label3", RGB(0, 0, 255));
     driver.pressShowKey(behaviour::ShowKey::PageDown);
     driver.tick();
+    driver.pressShowKey(behaviour::ShowKey::PageDown);
     LOGFONTW numberFont{};
     GetObjectW(fontOf("Label2"), sizeof numberFont, &numberFont);
     LOGFONTW winnerFont{};
