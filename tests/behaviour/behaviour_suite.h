@@ -7,6 +7,7 @@
 #pragma once
 
 #include "behaviour/driver.h"
+#include "behaviour/expected_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace behaviour {
-
-inline constexpr const char* firstWinnerLine = "Jožo     Mesto     1000000";
-inline constexpr const char* secondWinnerLine = "Jana     Mesto     500000";
-inline constexpr const char* thirdWinnerLine = "Juro     Mesto     250000";
-inline constexpr const char* audienceMessage = "Toto je tá časť, ktorá je divákom predvádzaná...";
 
 // What the two navigation buttons look like.
 struct NavigationState {

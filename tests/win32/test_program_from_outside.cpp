@@ -1,8 +1,10 @@
-// The program file started as a user starts it, and read from this separate process as a screen
-// reader reads it: oleacc asks the program's window for its client object, and the object and
-// everything read through it cross the process boundary. ctest names the file in
-// KALMISENO_PROGRAM.
-#include "accessible_tree.h"
+// The program file started as a user starts it, and used from this separate process as a person
+// and a screen reader use it: oleacc asks the program's window for its client object, and the
+// object and everything read through it cross the process boundary; clicks and keys are real
+// input. ctest names the file in KALMISENO_PROGRAM: this build's program, or on a host that runs
+// no 32-bit code, the 32-bit program run under emulation (run_32bit_program_emulated.sh).
+#include "behaviour/expected_texts.h"
+#include "program_from_outside.h"
 
 #include "forms/f_kalmiseno_layout.h"
 #include "ui/accessible_names.h"
@@ -10,79 +12,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 using behaviour::AccessibleNode;
+using behaviour::ProgramFromOutside;
 using ui::ControlKind;
 using ui::LayoutRow;
 
-// A generous bound for a start under Wine, which only a hung program reaches.
-constexpr ULONGLONG startDeadlineMs = 30000;
-
-struct WindowSearch {
-    DWORD process = 0;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK matchForm(HWND window, LPARAM search) {
-    auto& wanted = *reinterpret_cast<WindowSearch*>(search);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t className[32]{};
-    GetClassNameW(window, className, 32);
-    if (process != wanted.process || lstrcmpW(className, L"KalmisenoForm") != 0 ||
-        !IsWindowVisible(window))
-        return TRUE;
-    wanted.found = window;
-    return FALSE;
+std::wstring programPath() {
+    const char* path = std::getenv("KALMISENO_PROGRAM");
+    return path != nullptr ? ui::win32::widen(path) : std::wstring();
 }
-
-// The started program, ended however the test ends.
-class RunningProgram {
-public:
-    explicit RunningProgram(const std::wstring& path) {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        std::wstring commandLine = L"\"" + path + L"\"";
-        started_ = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                                  nullptr, nullptr, &startup, &process_) != FALSE;
-    }
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-    ~RunningProgram() {
-        if (!started_)
-            return;
-        TerminateProcess(process_.hProcess, 0);
-        WaitForSingleObject(process_.hProcess, INFINITE);
-        CloseHandle(process_.hThread);
-        CloseHandle(process_.hProcess);
-    }
-
-    bool started() const { return started_; }
-
-    // The program's form once it shows, or nullptr if the program ends or the deadline passes
-    // first. Polled: no message tells another process that a window has appeared.
-    HWND waitForWindow() const {
-        const ULONGLONG deadline = GetTickCount64() + startDeadlineMs;
-        WaitForInputIdle(process_.hProcess, static_cast<DWORD>(startDeadlineMs));
-        WindowSearch search{process_.dwProcessId};
-        for (;;) {
-            EnumWindows(matchForm, reinterpret_cast<LPARAM>(&search));
-            if (search.found != nullptr || GetTickCount64() >= deadline)
-                return search.found;
-            // Waits on the process, so a program that ends is noticed at once.
-            if (WaitForSingleObject(process_.hProcess, 20) == WAIT_OBJECT_0)
-                return nullptr;
-        }
-    }
-
-private:
-    bool started_ = false;
-    PROCESS_INFORMATION process_{};
-};
 
 std::vector<const LayoutRow*> rowsIn(std::string_view parent) {
     std::vector<const LayoutRow*> rows;
@@ -97,15 +43,55 @@ std::string nameShown(const LayoutRow& row) {
     return ui::accessibleName(row, ui::shownCaption(row.text, row.showAccelChar));
 }
 
-TEST(ProgramFromOutside, AScreenReaderReadsTheIntroAndTheButtons) {
-    const char* path = std::getenv("KALMISENO_PROGRAM");
-    ASSERT_NE(path, nullptr) << "KALMISENO_PROGRAM names the program";
-    RunningProgram program(ui::win32::widen(path));
-    ASSERT_TRUE(program.started()) << "cannot start " << path << ", error " << GetLastError();
-    HWND window = program.waitForWindow();
-    ASSERT_NE(window, nullptr) << "the program showed no window";
+// The form's children are the page area, Back and Next; the page area's are the three pages.
+constexpr std::size_t pageArea = 0;
+constexpr std::size_t nextButton = 2;
+enum Page : std::size_t { intro, winners, draw };
 
-    const AccessibleNode form = behaviour::readAccessibleTree(window);
+// The page as read, or nullptr while the tree does not hold it yet.
+const AccessibleNode* page(const AccessibleNode& form, Page which) {
+    if (form.children.size() <= pageArea || form.children[pageArea].children.size() <= which)
+        return nullptr;
+    return &form.children[pageArea].children[which];
+}
+
+bool pageShown(const AccessibleNode& form, Page which) {
+    const AccessibleNode* found = page(form, which);
+    return found != nullptr && !found->invisible() && !found->children.empty();
+}
+
+// A control of the draw page as read, by its name in the layout; an empty node if not read.
+AccessibleNode onDrawPage(const AccessibleNode& form, std::string_view control) {
+    const std::vector<const LayoutRow*> rows = rowsIn("losuj");
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const LayoutRow* each) { return each->name == control; });
+    const AccessibleNode* drawPage = page(form, draw);
+    const auto index = static_cast<std::size_t>(row - rows.begin());
+    if (drawPage == nullptr || row == rows.end() || drawPage->children.size() <= index)
+        return {};
+    return drawPage->children[index];
+}
+
+// What the audience sees of the draw: Draw's caption, and the three winner lines.
+struct DrawSeen {
+    std::string caption;
+    std::array<std::string, 3> lines;
+    bool operator==(const DrawSeen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DrawSeen& seen) {
+    return out << '"' << seen.caption << "\" with \"" << seen.lines[0] << "\", \"" << seen.lines[1]
+               << "\", \"" << seen.lines[2] << '"';
+}
+
+DrawSeen drawSeen(const AccessibleNode& form) {
+    return {onDrawPage(form, "Button3").name,
+            {onDrawPage(form, "Label3").name, onDrawPage(form, "Label6").name,
+             onDrawPage(form, "Label8").name}};
+}
+
+// What a screen reader reads of the form as it starts: the intro's texts and the two buttons.
+void expectTheIntroAndTheButtons(const AccessibleNode& form) {
     ASSERT_EQ(form.role, ROLE_SYSTEM_CLIENT) << "no client object came across the processes";
     EXPECT_EQ(form.name, forms::losujLayout().front().text);
 
@@ -120,23 +106,117 @@ TEST(ProgramFromOutside, AScreenReaderReadsTheIntroAndTheButtons) {
         EXPECT_EQ(form.children[i].name, nameShown(row)) << row.name;
         EXPECT_EQ(form.children[i].shortcut, ui::accessibleShortcut(row.text)) << row.name;
     }
-    EXPECT_EQ(form.children.at(2).name, "Ďalej >>");
-    EXPECT_EQ(form.children.at(2).shortcut, "Alt+A");
+    EXPECT_EQ(form.children.at(nextButton).name, "Ďalej >>");
+    EXPECT_EQ(form.children.at(nextButton).shortcut, "Alt+A");
     EXPECT_EQ(form.children.at(1).shortcut, "Alt+N");
 
     // The intro's texts, painted by their page, read as the static texts a person sees.
-    ASSERT_FALSE(form.children.front().children.empty());
-    const AccessibleNode& intro = form.children.front().children.front();
-    EXPECT_FALSE(intro.invisible());
+    ASSERT_TRUE(pageShown(form, intro)) << behaviour::describeTree(form);
+    const AccessibleNode& introPage = *page(form, intro);
     const std::vector<const LayoutRow*> introRows = rowsIn("Uvod");
-    ASSERT_EQ(intro.children.size(), introRows.size()) << behaviour::describeTree(form);
+    ASSERT_EQ(introPage.children.size(), introRows.size()) << behaviour::describeTree(form);
     for (std::size_t i = 0; i < introRows.size(); ++i) {
         const LayoutRow& row = *introRows[i];
-        EXPECT_EQ(intro.children[i].role, ROLE_SYSTEM_STATICTEXT) << row.name;
-        EXPECT_EQ(intro.children[i].name, nameShown(row)) << row.name;
-        EXPECT_FALSE(intro.children[i].name.empty()) << row.name;
-        EXPECT_FALSE(intro.children[i].invisible()) << row.name;
+        EXPECT_EQ(introPage.children[i].role, ROLE_SYSTEM_STATICTEXT) << row.name;
+        EXPECT_EQ(introPage.children[i].name, nameShown(row)) << row.name;
+        EXPECT_FALSE(introPage.children[i].name.empty()) << row.name;
+        EXPECT_FALSE(introPage.children[i].invisible()) << row.name;
     }
+}
+
+TEST(ProgramFromOutside, AScreenReaderReadsTheIntroAndTheButtons) {
+    const std::wstring path = programPath();
+    ASSERT_FALSE(path.empty()) << "KALMISENO_PROGRAM names the program";
+    ProgramFromOutside program(path);
+    ASSERT_TRUE(program.started()) << "cannot start the program, error " << GetLastError();
+    HWND window = program.waitForForm();
+    ASSERT_NE(window, nullptr) << "the program showed no window";
+    expectTheIntroAndTheButtons(behaviour::readAccessibleTree(window));
+}
+
+// The whole show with the winners the program starts with, by mouse and keyboard from outside:
+// the intro read, Next twice, the message for the audience closed with Enter, six presses of
+// Draw, then Alt+F4. One start of the program for everything: under emulation (the 32-bit
+// program's smoke suite runs only this test) a start takes a while.
+TEST(ProgramFromOutside, TheWholeShowRunsAndTheWindowCloses) {
+    const std::wstring path = programPath();
+    ASSERT_FALSE(path.empty()) << "KALMISENO_PROGRAM names the program";
+    ProgramFromOutside program(path);
+    ASSERT_TRUE(program.started()) << "cannot start the program, error " << GetLastError();
+    HWND window = program.waitForForm();
+    ASSERT_NE(window, nullptr) << "the program showed no window";
+#ifdef _WIN64
+    DWORD binaryType = 0;
+    if (GetBinaryTypeW(path.c_str(), &binaryType) && binaryType == SCS_32BIT_BINARY) {
+        EXPECT_TRUE(program.runsAs32BitOn64Bit()) << "the 32-bit program runs as one";
+    }
+#endif
+
+    AccessibleNode form = behaviour::readAccessibleTree(window);
+    expectTheIntroAndTheButtons(form);
+    ASSERT_GT(form.children.size(), nextButton) << behaviour::describeTree(form);
+    // The winners page is the one with fields.
+    ProgramFromOutside::clickIn(form.children[nextButton].place);
+    ASSERT_TRUE(program.waitUntil([window] {
+        return behaviour::shownChildOfClass(window, L"Edit") != nullptr;
+    })) << "Next showed no fields";
+    form = program.waitForTree(window,
+                               [](const AccessibleNode& read) { return pageShown(read, winners); });
+    ASSERT_TRUE(pageShown(form, winners)) << behaviour::describeTree(form);
+
+    ProgramFromOutside::clickIn(form.children[nextButton].place);
+    HWND box = program.waitForMessageBox();
+    ASSERT_NE(box, nullptr) << "Next on the winners page showed no message";
+    EXPECT_EQ(behaviour::windowText(box), "Kalmiseno");
+    const std::vector<std::string> texts = behaviour::staticTexts(box);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), behaviour::audienceMessage), texts.end());
+    ProgramFromOutside::press(VK_RETURN);
+    ASSERT_TRUE(program.waitUntil([box, window] {
+        return IsWindow(box) == FALSE && behaviour::shownChildOfClass(window, L"Edit") == nullptr;
+    })) << "Enter did not close the message";
+    form = program.waitForTree(window, [](const AccessibleNode& read) {
+        return pageShown(read, draw) && !onDrawPage(read, "Button3").name.empty();
+    });
+    ASSERT_TRUE(pageShown(form, draw)) << behaviour::describeTree(form);
+    EXPECT_EQ(drawSeen(form), (DrawSeen{"LOSUJ !!!", {"", "", ""}}));
+    const RECT drawPlace = onDrawPage(form, "Button3").place;
+    HWND drawButton = behaviour::controlAt(
+        POINT{(drawPlace.left + drawPlace.right) / 2, (drawPlace.top + drawPlace.bottom) / 2});
+    ASSERT_NE(drawButton, nullptr) << "Draw is no window of its own";
+
+    using behaviour::firstWinnerLine, behaviour::secondWinnerLine, behaviour::thirdWinnerLine;
+    const std::array<std::pair<const char*, DrawSeen>, 6> presses{{
+        {"start", {"STOP", {"", "", ""}}},
+        {"stop 1", {"LOSUJ", {firstWinnerLine, "", ""}}},
+        {"start 2", {"STOP", {firstWinnerLine, "", ""}}},
+        {"stop 2", {"LOSUJ", {firstWinnerLine, secondWinnerLine, ""}}},
+        {"start 3", {"STOP", {firstWinnerLine, secondWinnerLine, ""}}},
+        {"stop 3", {"LOSUJ", {firstWinnerLine, secondWinnerLine, thirdWinnerLine}}},
+    }};
+    // Each press is seen first in Draw's caption, which the system keeps. The winner lines are
+    // painted texts that only the accessible tree carries; they change only when a race stops,
+    // so the tree is read then, while the program is idle. (Under emulation, reading it while
+    // the number races every 10 ms has crashed Wine's 32-bit process inside qemu.)
+    for (const auto& [name, want] : presses) {
+        ProgramFromOutside::clickIn(drawPlace);
+        ASSERT_TRUE(program.waitUntil([&want, drawButton] {
+            return behaviour::windowText(drawButton) == want.caption;
+        })) << name
+            << ": Draw reads \"" << behaviour::windowText(drawButton) << '"';
+        if (want.caption == "STOP")
+            continue;
+        form = program.waitForTree(
+            window, [&want](const AccessibleNode& read) { return drawSeen(read) == want; });
+        ASSERT_EQ(drawSeen(form), want) << name << '\n' << behaviour::describeTree(form);
+    }
+    EXPECT_NE(onDrawPage(form, "Button3").state & STATE_SYSTEM_UNAVAILABLE, 0)
+        << "Draw is disabled once the draw is finished";
+    const AccessibleNode congratulation = onDrawPage(form, "Label9");
+    EXPECT_FALSE(congratulation.invisible() || congratulation.name.empty())
+        << behaviour::describeTree(form);
+
+    ProgramFromOutside::press(VK_F4, true);
+    EXPECT_EQ(program.waitForExit(), std::optional<DWORD>(0)) << "Alt+F4 ends the program";
 }
 
 } // namespace

@@ -1,61 +1,65 @@
 // Screenshots of each page and of the finished draw, for people to look at: the window as the
 // program drew it, frame included, written as BMP files into the folder that ctest runs this in
-// (a later step turns them into PNG). The pixels a user would notice first are checked in the
-// captured bitmap, each at the place that a screen reader is told for its control.
+// (a later step turns them into PNG). This program carries the program's own resources (icon,
+// version record, manifest), so the frame shows what the program's shows. The pixels a user would
+// notice first are checked in the captured bitmap, each at the place that a screen reader is told
+// for its control, and the frame against the shipped program's icon (ctest names its file in
+// KALMISENO_PROGRAM).
 #include "win32_driver.h"
 
+#include "frame_checks.h"
+#include "screenshot.h"
+#include "ui/win32/wide_text.h"
 #include "ui/win32/win32_form.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
+#include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
 using behaviour::Key;
+using behaviour::pixelsOf;
+using behaviour::saveScreenshot;
+using behaviour::Shot;
 
-// Copies what a window has drawn, frame included, into the bitmap at its place on the screen.
-void drawInto(HDC target, POINT origin, HWND window) {
-    RECT place{};
-    GetWindowRect(window, &place);
-    HDC source = GetWindowDC(window);
-    BitBlt(target, place.left - origin.x, place.top - origin.y, place.right - place.left,
-           place.bottom - place.top, source, 0, 0, SRCCOPY);
-    ReleaseDC(window, source);
-}
-
-// A screenshot's pixels, as a 24-bit BMP stores them (bottom row first, blue green red), and
-// where its top-left corner is on the screen.
-struct Shot {
-    POINT origin{};
-    int width = 0;
-    int height = 0;
-    DWORD rowBytes = 0;
-    std::vector<char> pixels;
-
-    // The colour at a point of the screen.
-    COLORREF at(int x, int y) const {
-        const std::size_t row = static_cast<std::size_t>(height - 1 - (y - origin.y));
-        const std::size_t at = row * rowBytes + static_cast<std::size_t>(x - origin.x) * 3;
-        const auto byte = [&](std::size_t i) { return static_cast<BYTE>(pixels[at + i]); };
-        return RGB(byte(2), byte(1), byte(0));
+// The shipped program's icon at the size a title bar shows, read from its file.
+class ProgramIcon {
+public:
+    ProgramIcon() {
+        const char* path = std::getenv("KALMISENO_PROGRAM");
+        if (path != nullptr)
+            module_ = LoadLibraryExW(ui::win32::widen(path).c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        if (module_ != nullptr)
+            icon_ = static_cast<HICON>(LoadImageW(module_, L"MAINICON", IMAGE_ICON,
+                                                  GetSystemMetrics(SM_CXSMICON),
+                                                  GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     }
+    ProgramIcon(const ProgramIcon&) = delete;
+    ProgramIcon& operator=(const ProgramIcon&) = delete;
+    ~ProgramIcon() {
+        if (icon_ != nullptr)
+            DestroyIcon(icon_);
+        if (module_ != nullptr)
+            FreeLibrary(module_);
+    }
+    HICON handle() const { return icon_; }
+
+private:
+    HMODULE module_ = nullptr;
+    HICON icon_ = nullptr;
 };
 
-// How many pixels inside the screen rectangle, clipped to the shot, have exactly this colour.
-int pixelsOf(const Shot& shot, const RECT& area, COLORREF colour) {
-    int count = 0;
-    for (int y = std::max<int>(area.top, shot.origin.y);
-         y < std::min<int>(area.bottom, shot.origin.y + shot.height); ++y) {
-        for (int x = std::max<int>(area.left, shot.origin.x);
-             x < std::min<int>(area.right, shot.origin.x + shot.width); ++x)
-            count += shot.at(x, y) == colour ? 1 : 0;
-    }
-    return count;
+// The frame as Wine draws it: the program's icon, and the buttons' glyphs from Marlett.
+void expectTheProgramsFrame(const Shot& shot, HWND window) {
+    const ProgramIcon icon;
+    ASSERT_NE(icon.handle(), nullptr) << "KALMISENO_PROGRAM names the program, with its icon";
+    EXPECT_TRUE(behaviour::titleBarShowsIcon(shot, window, icon.handle()));
+    EXPECT_TRUE(behaviour::fontInstalled(L"Marlett")) << "the frame buttons' font";
+    EXPECT_TRUE(behaviour::closeButtonShowsACross(shot, window));
 }
 
 // Where a control shows on the screen, as a screen reader is told.
@@ -79,60 +83,11 @@ void expectSunken(const Shot& shot, const RECT& box, std::string_view control) {
     EXPECT_GE(line(box.right - 1, box.top, box.right, box.bottom, light), height - 1) << control;
 }
 
-// The window as drawn, with a box it owns on top of it, saved as 24-bit BMP. It is read from the
-// windows themselves rather than from the screen, which Wine updates a little later.
-Shot saveScreenshot(HWND window, const std::string& name, HWND box = nullptr) {
-    for (HWND drawn : {window, box}) {
-        if (drawn != nullptr)
-            RedrawWindow(drawn, nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    }
-    RECT place{};
-    GetWindowRect(window, &place);
-    Shot shot;
-    shot.origin = POINT{place.left, place.top};
-    shot.width = place.right - place.left;
-    shot.height = place.bottom - place.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, shot.width, shot.height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    drawInto(memory, shot.origin, window);
-    if (box != nullptr)
-        drawInto(memory, shot.origin, box);
-    SelectObject(memory, previous);
-
-    BITMAPINFOHEADER info{};
-    info.biSize = sizeof info;
-    info.biWidth = shot.width;
-    info.biHeight = shot.height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biCompression = BI_RGB;
-    shot.rowBytes = (static_cast<DWORD>(shot.width) * 3 + 3) & ~3U;
-    shot.pixels.resize(shot.rowBytes * static_cast<DWORD>(shot.height));
-    GetDIBits(memory, bitmap, 0, static_cast<UINT>(shot.height), shot.pixels.data(),
-              reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42; // "BM"
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(shot.pixels.size());
-    std::ofstream out(name + ".bmp", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&info), sizeof info);
-    out.write(shot.pixels.data(), static_cast<std::streamsize>(shot.pixels.size()));
-    EXPECT_TRUE(out.good()) << name;
-    return shot;
-}
-
 TEST(Screenshots, EachPageAndTheFinishedDraw) {
     behaviour::Win32Driver driver;
     HWND window = driver.window().window();
     const Shot intro = saveScreenshot(window, "win32-1-intro");
+    expectTheProgramsFrame(intro, window);
     for (const char* text : {"StaticText1", "StaticText2", "StaticText3"})
         expectSunken(intro, placeOf(driver, text), text);
     EXPECT_GT(pixelsOf(intro, placeOf(driver, "StaticText1"), RGB(0, 128, 0)), 100)
