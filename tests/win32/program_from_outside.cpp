@@ -79,6 +79,8 @@ ProgramFromOutside::ProgramFromOutside(const std::wstring& path) {
 ProgramFromOutside::~ProgramFromOutside() {
     if (!started_)
         return;
+    if (form_ != nullptr)
+        form_->Release();
     if (WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0) {
         TerminateProcess(process_.hProcess, 1);
         WaitForSingleObject(process_.hProcess, INFINITE);
@@ -92,17 +94,23 @@ bool ProgramFromOutside::runsAs32BitOn64Bit() const {
     return IsWow64Process(process_.hProcess, &wow64) != FALSE && wow64 != FALSE;
 }
 
-HWND ProgramFromOutside::waitForForm() const {
+HWND ProgramFromOutside::waitForForm() {
     WaitForInputIdle(process_.hProcess, static_cast<DWORD>(deadlineMs));
     const ULONGLONG deadline = GetTickCount64() + deadlineMs;
     WindowSearch search{process_.dwProcessId, L"KalmisenoForm"};
     for (;;) {
         EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
         if (search.found != nullptr || GetTickCount64() >= deadline)
-            return search.found;
+            break;
         if (WaitForSingleObject(process_.hProcess, pollMs) == WAIT_OBJECT_0)
             return nullptr;
     }
+    if (search.found != nullptr && form_ == nullptr) {
+        joinComApartment();
+        AccessibleObjectFromWindow(search.found, static_cast<DWORD>(OBJID_CLIENT),
+                                   __uuidof(IAccessible), reinterpret_cast<void**>(&form_));
+    }
+    return search.found;
 }
 
 HWND ProgramFromOutside::waitForMessageBox() const {

@@ -32,7 +32,9 @@ public:
     bool runsAs32BitOn64Bit() const;
 
     // The program's form once it shows, or nullptr if the program ends or the deadline passes.
-    HWND waitForForm() const;
+    // Its accessible object is then held until the program ends, as a screen reader holds it:
+    // every later reading goes over the one connection to the program that this opens.
+    HWND waitForForm();
     // The program's message box once it shows, or nullptr.
     HWND waitForMessageBox() const;
     // True once `holds` does, false if the program ends or the deadline passes first.
@@ -54,6 +56,7 @@ public:
 private:
     bool started_ = false;
     PROCESS_INFORMATION process_{};
+    IAccessible* form_ = nullptr;
 };
 
 // The texts of a window's static-text children, as shown (a message box's message is one).

@@ -136,8 +136,12 @@ TEST(ProgramFromOutside, AScreenReaderReadsTheIntroAndTheButtons) {
 
 // The whole show with the winners the program starts with, by mouse and keyboard from outside:
 // the intro read, Next twice, the message for the audience closed with Enter, six presses of
-// Draw, then Alt+F4. One start of the program for everything: under emulation (the 32-bit
-// program's smoke suite runs only this test) a start takes a while.
+// Draw, the three winner lines read, then Alt+F4. One start of the program for everything: the
+// 32-bit program's smoke suite runs only this test, under emulation, where a start takes a
+// while. Between the two readings of the accessible tree, each step is followed through what the
+// system itself keeps of the windows (which are shown, their texts): under emulation, Wine's
+// 32-bit process has now and then died while another process read its accessible objects, and
+// the fewer reads, the fewer chances.
 TEST(ProgramFromOutside, TheWholeShowRunsAndTheWindowCloses) {
     const std::wstring path = programPath();
     ASSERT_FALSE(path.empty()) << "KALMISENO_PROGRAM names the program";
@@ -155,60 +159,55 @@ TEST(ProgramFromOutside, TheWholeShowRunsAndTheWindowCloses) {
     AccessibleNode form = behaviour::readAccessibleTree(window);
     expectTheIntroAndTheButtons(form);
     ASSERT_GT(form.children.size(), nextButton) << behaviour::describeTree(form);
+    const RECT nextPlace = form.children[nextButton].place;
+    HWND next = behaviour::controlAt(
+        POINT{(nextPlace.left + nextPlace.right) / 2, (nextPlace.top + nextPlace.bottom) / 2});
+    ASSERT_NE(next, nullptr) << "Next is no window of its own";
+
     // The winners page is the one with fields.
-    ProgramFromOutside::clickIn(form.children[nextButton].place);
+    ProgramFromOutside::clickIn(nextPlace);
     ASSERT_TRUE(program.waitUntil([window] {
         return behaviour::shownChildOfClass(window, L"Edit") != nullptr;
     })) << "Next showed no fields";
-    form = program.waitForTree(window,
-                               [](const AccessibleNode& read) { return pageShown(read, winners); });
-    ASSERT_TRUE(pageShown(form, winners)) << behaviour::describeTree(form);
 
-    ProgramFromOutside::clickIn(form.children[nextButton].place);
+    ProgramFromOutside::clickIn(nextPlace);
     HWND box = program.waitForMessageBox();
     ASSERT_NE(box, nullptr) << "Next on the winners page showed no message";
     EXPECT_EQ(behaviour::windowText(box), "Kalmiseno");
     const std::vector<std::string> texts = behaviour::staticTexts(box);
     EXPECT_NE(std::find(texts.begin(), texts.end(), behaviour::audienceMessage), texts.end());
     ProgramFromOutside::press(VK_RETURN);
-    ASSERT_TRUE(program.waitUntil([box, window] {
-        return IsWindow(box) == FALSE && behaviour::shownChildOfClass(window, L"Edit") == nullptr;
-    })) << "Enter did not close the message";
-    form = program.waitForTree(window, [](const AccessibleNode& read) {
-        return pageShown(read, draw) && !onDrawPage(read, "Button3").name.empty();
-    });
-    ASSERT_TRUE(pageShown(form, draw)) << behaviour::describeTree(form);
-    EXPECT_EQ(drawSeen(form), (DrawSeen{"LOSUJ !!!", {"", "", ""}}));
-    const RECT drawPlace = onDrawPage(form, "Button3").place;
-    HWND drawButton = behaviour::controlAt(
-        POINT{(drawPlace.left + drawPlace.right) / 2, (drawPlace.top + drawPlace.bottom) / 2});
-    ASSERT_NE(drawButton, nullptr) << "Draw is no window of its own";
+    // The draw page shows neither the fields nor Back and Next: its one button is Draw.
+    ASSERT_TRUE(program.waitUntil([box, window, next] {
+        return IsWindow(box) == FALSE && IsWindowVisible(next) == FALSE &&
+               behaviour::shownChildOfClass(window, L"Edit") == nullptr;
+    })) << "Enter did not close the message, or the draw page did not show";
+    HWND drawButton = behaviour::shownChildOfClass(window, L"Button");
+    ASSERT_NE(drawButton, nullptr) << "the draw page shows no Draw";
+    EXPECT_EQ(behaviour::windowText(drawButton), "LOSUJ !!!");
+    RECT drawPlace{};
+    GetWindowRect(drawButton, &drawPlace);
 
-    using behaviour::firstWinnerLine, behaviour::secondWinnerLine, behaviour::thirdWinnerLine;
-    const std::array<std::pair<const char*, DrawSeen>, 6> presses{{
-        {"start", {"STOP", {"", "", ""}}},
-        {"stop 1", {"LOSUJ", {firstWinnerLine, "", ""}}},
-        {"start 2", {"STOP", {firstWinnerLine, "", ""}}},
-        {"stop 2", {"LOSUJ", {firstWinnerLine, secondWinnerLine, ""}}},
-        {"start 3", {"STOP", {firstWinnerLine, secondWinnerLine, ""}}},
-        {"stop 3", {"LOSUJ", {firstWinnerLine, secondWinnerLine, thirdWinnerLine}}},
-    }};
-    // Each press is seen first in Draw's caption, which the system keeps. The winner lines are
-    // painted texts that only the accessible tree carries; they change only when a race stops,
-    // so the tree is read then, while the program is idle. (Under emulation, reading it while
-    // the number races every 10 ms has crashed Wine's 32-bit process inside qemu.)
-    for (const auto& [name, want] : presses) {
+    const std::array<std::pair<const char*, const char*>, 6> presses{{{"start", "STOP"},
+                                                                      {"stop 1", "LOSUJ"},
+                                                                      {"start 2", "STOP"},
+                                                                      {"stop 2", "LOSUJ"},
+                                                                      {"start 3", "STOP"},
+                                                                      {"stop 3", "LOSUJ"}}};
+    for (const auto& [name, caption] : presses) {
         ProgramFromOutside::clickIn(drawPlace);
-        ASSERT_TRUE(program.waitUntil([&want, drawButton] {
-            return behaviour::windowText(drawButton) == want.caption;
+        ASSERT_TRUE(program.waitUntil([caption, drawButton] {
+            return behaviour::windowText(drawButton) == caption;
         })) << name
             << ": Draw reads \"" << behaviour::windowText(drawButton) << '"';
-        if (want.caption == "STOP")
-            continue;
-        form = program.waitForTree(
-            window, [&want](const AccessibleNode& read) { return drawSeen(read) == want; });
-        ASSERT_EQ(drawSeen(form), want) << name << '\n' << behaviour::describeTree(form);
     }
+
+    // The winner lines are painted texts that only the accessible tree carries.
+    using behaviour::firstWinnerLine, behaviour::secondWinnerLine, behaviour::thirdWinnerLine;
+    const DrawSeen finished{"LOSUJ", {firstWinnerLine, secondWinnerLine, thirdWinnerLine}};
+    form = program.waitForTree(
+        window, [&finished](const AccessibleNode& read) { return drawSeen(read) == finished; });
+    ASSERT_EQ(drawSeen(form), finished) << behaviour::describeTree(form);
     EXPECT_NE(onDrawPage(form, "Button3").state & STATE_SYSTEM_UNAVAILABLE, 0)
         << "Draw is disabled once the draw is finished";
     const AccessibleNode congratulation = onDrawPage(form, "Label9");
