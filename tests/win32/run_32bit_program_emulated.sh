@@ -10,19 +10,21 @@
 # STATE_DIR keeps the loaders and the prefix; the prefix's first start makes it (about a minute
 # and a half, most of it the emulated half that 32-bit programs use).
 #
-# Wine's 32-bit process does not always survive qemu: in about one run in four, while another
-# process read its accessible objects, it died of a signal that qemu could not deliver, of an
-# illegal instruction at the start of a fresh page (Wine writes code for its COM stubs at run
-# time), or of an exception with a made-up code. Such a run says so in qemu's or Wine's own words
-# and is tried again while the budget lasts; a test that fails in any other way, or that runs out
-# of time, fails.
+# Wine's 32-bit process does not always survive qemu while another process reads its accessible
+# objects (measured here: about one run in four). It has died of a signal that qemu could not
+# deliver, of an illegal instruction at the start of a fresh page (Wine writes code for its COM
+# stubs at run time) or of an exception with a made-up code, and it has stopped answering with
+# two of its threads reading the same pipe. Such a run says so in qemu's or Wine's own words, or
+# runs out of its time, and is tried again while the budget lasts; a program that fails a check
+# fails at once, and one that hangs every time fails when the budget is spent.
 set -euo pipefail
 state=$1 test_program=$2 program=$3
 shift 3
 # shellcheck source=/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/windows_build.sh"
 
-budget=290 # seconds, within ctest's 300; a run that passes takes 30 to 45 s on an idle machine
+budget=290      # seconds, within ctest's 300
+attempt_time=90 # a run that passes takes 20 to 55 s here, on a busy machine too
 emulator_failed='qemu: uncaught target signal|wine: Unhandled|wine client error'
 
 prepare_emulated_wine "$state/loaders"
@@ -50,12 +52,13 @@ attempt=1
 while :; do
     # Wine's helpers can keep a pipe open: the report goes to a file, then out.
     status=0
-    KALMISENO_PROGRAM=$program timeout $((budget - SECONDS)) "$WINE" "$test_program" "$@" \
-        >"$state/tests.log" 2>&1 || status=$?
+    time_left=$((budget - SECONDS))
+    KALMISENO_PROGRAM=$program timeout $((time_left < attempt_time ? time_left : attempt_time)) \
+        "$WINE" "$test_program" "$@" >"$state/tests.log" 2>&1 || status=$?
     cat "$state/tests.log"
     echo "attempt $attempt ended with status $status after ${SECONDS} s"
     [ "$status" -ne 0 ] || exit 0
-    if ! grep -qE "$emulator_failed" "$state/tests.log"; then
+    if [ "$status" -ne 124 ] && ! grep -qE "$emulator_failed" "$state/tests.log"; then
         exit "$status"
     fi
     if [ $((budget - SECONDS)) -lt 60 ]; then
