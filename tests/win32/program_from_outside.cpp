@@ -14,9 +14,6 @@ namespace {
 constexpr ULONGLONG deadlineMs = 180000;
 // How often a wait looks again; it waits on the process meanwhile, so an end is seen at once.
 constexpr DWORD pollMs = 20;
-// The accessible tree is read call by call from the program; under emulation each read takes a
-// while, and fewer reads leave it more time for the user's input.
-constexpr DWORD treePollMs = 500;
 
 struct WindowSearch {
     DWORD process = 0;
@@ -125,6 +122,10 @@ HWND ProgramFromOutside::waitForMessageBox() const {
     }
 }
 
+bool ProgramFromOutside::waitForIdle() const {
+    return WaitForInputIdle(process_.hProcess, static_cast<DWORD>(deadlineMs)) == 0;
+}
+
 bool ProgramFromOutside::waitUntil(const std::function<bool()>& holds) const {
     const ULONGLONG deadline = GetTickCount64() + deadlineMs;
     for (;;) {
@@ -133,19 +134,6 @@ bool ProgramFromOutside::waitUntil(const std::function<bool()>& holds) const {
         if (GetTickCount64() >= deadline ||
             WaitForSingleObject(process_.hProcess, pollMs) == WAIT_OBJECT_0)
             return false;
-    }
-}
-
-AccessibleNode
-ProgramFromOutside::waitForTree(HWND window,
-                                const std::function<bool(const AccessibleNode&)>& shows) const {
-    const ULONGLONG deadline = GetTickCount64() + deadlineMs;
-    for (;;) {
-        AccessibleNode tree = readAccessibleTree(window);
-        if (shows(tree) || GetTickCount64() >= deadline)
-            return tree;
-        if (WaitForSingleObject(process_.hProcess, treePollMs) == WAIT_OBJECT_0)
-            return tree;
     }
 }
 

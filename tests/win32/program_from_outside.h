@@ -4,8 +4,8 @@
 // through Active Accessibility or from the windows themselves. Every wait polls with a generous
 // deadline that only a hung program reaches: nothing tells another process that a window has
 // appeared or changed, and under emulation a start can take a minute. What the system itself
-// knows of a window (its text, its visibility) is polled often; the accessible tree, which the
-// program answers call by call, only seldom.
+// knows of a window (its text, its visibility) is polled; the accessible tree, which the program
+// answers call by call, is read when the program has handled what it was given.
 #pragma once
 
 #include "accessible_tree.h"
@@ -37,12 +37,10 @@ public:
     HWND waitForForm();
     // The program's message box once it shows, or nullptr.
     HWND waitForMessageBox() const;
+    // True once the program waits for input with none pending: what it was given is handled.
+    bool waitForIdle() const;
     // True once `holds` does, false if the program ends or the deadline passes first.
     bool waitUntil(const std::function<bool()>& holds) const;
-    // The window's accessible tree once `shows` holds for it, or the last one read when the
-    // deadline passes first.
-    AccessibleNode waitForTree(HWND window,
-                               const std::function<bool(const AccessibleNode&)>& shows) const;
     // The program's exit code once it has ended, or nothing if it still runs at the deadline.
     std::optional<DWORD> waitForExit() const;
 

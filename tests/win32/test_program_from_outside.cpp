@@ -202,11 +202,13 @@ TEST(ProgramFromOutside, TheWholeShowRunsAndTheWindowCloses) {
             << ": Draw reads \"" << behaviour::windowText(drawButton) << '"';
     }
 
-    // The winner lines are painted texts that only the accessible tree carries.
+    // The winner lines are painted texts that only the accessible tree carries. They are read
+    // once the program has handled the last press: one reading, as under emulation every reading
+    // is a chance for Wine's 32-bit process to die in qemu.
     using behaviour::firstWinnerLine, behaviour::secondWinnerLine, behaviour::thirdWinnerLine;
     const DrawSeen finished{"LOSUJ", {firstWinnerLine, secondWinnerLine, thirdWinnerLine}};
-    form = program.waitForTree(
-        window, [&finished](const AccessibleNode& read) { return drawSeen(read) == finished; });
+    ASSERT_TRUE(program.waitForIdle()) << "the program did not finish handling the last press";
+    form = behaviour::readAccessibleTree(window);
     ASSERT_EQ(drawSeen(form), finished) << behaviour::describeTree(form);
     EXPECT_NE(onDrawPage(form, "Button3").state & STATE_SYSTEM_UNAVAILABLE, 0)
         << "Draw is disabled once the draw is finished";
