@@ -2,11 +2,12 @@
 #
 #   start_virtual_display SCRATCH_DIR [WIDTHxHEIGHTxDEPTH [XVFB_OPTION...]]
 #       starts Xvfb on a free display, waits until it takes clients, exports DISPLAY, and keeps
-#       Qt on the X display (QT_QPA_PLATFORM unset); the server's log is SCRATCH_DIR/xvfb.log
+#       Qt on the X display (QT_QPA_PLATFORM unset); the server's log is SCRATCH_DIR/xvfb.log.
+#       The server keeps its keyboard, key repeat and monitors when its last client leaves
+#       (-noreset): a setting made before the programs start is there when they do
 #   split_into_monitors WIDTHxHEIGHT+X+Y...
 #       divides the display's one screen into monitors side by side (RandR 1.5 monitors, which
-#       the server's Xinerama reports too, so that window managers and toolkits see them); the
-#       display must have been started with -noreset, or the monitors go when the last client does
+#       the server's Xinerama reports too, so that window managers and toolkits see them)
 #   start_window_manager SCRATCH_DIR
 #       starts openbox on that display and waits until it manages the screen, so that windows get
 #       a frame and a title as on a desktop; its log is SCRATCH_DIR/openbox.log
@@ -24,7 +25,7 @@ start_virtual_display() {
     shift $(($# < 2 ? $# : 2))
     # Xvfb picks a free display and writes its number into the pipe once it is ready.
     mkfifo "$scratch/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$scratch/display" \
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$scratch/display" \
         >"$scratch/xvfb.log" 2>&1 &
     VIRTUAL_DISPLAY_PID=$!
     # A server that neither comes up nor dies is given 30 s, then stopped: an error, not a hang.

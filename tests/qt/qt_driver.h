@@ -35,6 +35,8 @@ public:
     void holdKeysOnTheRealKeyboard();
     void pressShowKey(ShowKey key) override;
     void holdShowKey(ShowKey key, int repeats) override;
+    // The X server's keyboard, once holdKeysOnTheRealKeyboard() was called.
+    RealKeyboard& realKeyboard() const { return *realKeyboard_; }
     void pressAlt(char letter) override;
     void type(std::string_view utf8) override;
     // Through the clipboard and Ctrl+V.

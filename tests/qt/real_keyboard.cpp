@@ -20,6 +20,12 @@ namespace {
 bool isLastKeyOfAHold(int key) {
     return key == Qt::Key_F12 || key == Qt::Key_Meta || key == Qt::Key_Super_R;
 }
+
+std::vector<std::string> xdotool(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{"xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
 } // namespace
 
 RealKeyboard::RealKeyboard(QTimer& ticker) : ticker_(ticker) {
@@ -31,18 +37,18 @@ RealKeyboard::~RealKeyboard() {
 }
 
 void RealKeyboard::hold(Key key, int repeats) {
-    hold(keyhold::arguments(key, repeats, holds_++));
+    run(xdotool(keyhold::arguments(key, repeats, holds_++)));
 }
 
 void RealKeyboard::hold(ShowKey key, int repeats) {
-    hold(keyhold::arguments(key, repeats, holds_++));
+    run(xdotool(keyhold::arguments(key, repeats, holds_++)));
 }
 
-void RealKeyboard::hold(const std::vector<std::string>& xdotoolArguments) {
+void RealKeyboard::run(const std::vector<std::string>& command) {
     // The X server sends the keys to the window that has its input focus, which the window
     // manager hands over a moment after a window opens. A key that still reaches the program's
     // window while the message box holds it is dropped, the end of the hold included: so the
-    // hold starts once the window the keys are for has the focus.
+    // keys start once the window they are for has the focus.
     const auto keysReachTheirWindow = [] {
         const QWindow* focused = QGuiApplication::focusWindow();
         const QWidget* modal = QApplication::activeModalWidget();
@@ -51,11 +57,11 @@ void RealKeyboard::hold(const std::vector<std::string>& xdotoolArguments) {
     ASSERT_TRUE(QTest::qWaitFor(keysReachTheirWindow, 30'000))
         << "no window of the program got the keyboard's focus";
     QStringList arguments;
-    for (const std::string& argument : xdotoolArguments)
-        arguments << QString::fromStdString(argument);
+    for (auto argument = command.begin() + 1; argument != command.end(); ++argument)
+        arguments << QString::fromStdString(*argument);
     holding_ = true;
-    ASSERT_TRUE(QProcess::startDetached(QStringLiteral("xdotool"), arguments))
-        << "xdotool did not start";
+    ASSERT_TRUE(QProcess::startDetached(QString::fromStdString(command.front()), arguments))
+        << command.front() << " did not start";
     finishHold();
 }
 

@@ -1,4 +1,4 @@
-// Keys held on the X server's keyboard (through xdotool), repeated by the server's own
+// Keys held and typed on the X server's keyboard (through xdotool), repeated by the server's own
 // auto-repeat, for the Qt program on a real X display. While a hold lasts, the program runs
 // its event loop as usual except that the ticker's own timer does not tick: the tests count the
 // ticks they give.
@@ -27,13 +27,14 @@ public:
     void hold(ShowKey key, int repeats);
     // While a hold runs (from inside a box its press opened), waits for the rest of it.
     void finishHold();
+    // Runs an X client (its path, then its arguments) whose last key is F12, and returns once
+    // every key it sent reached the program.
+    void run(const std::vector<std::string>& command);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void hold(const std::vector<std::string>& arguments);
-
     QTimer& ticker_;
     bool holding_ = false;
     std::size_t holds_ = 0;

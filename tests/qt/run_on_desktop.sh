@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Runs a Qt test program on a virtual X display as on a desktop: openbox frames, titles and
-# places its windows, and the X server's key auto-repeat is on, so that keys held through xdotool
-# repeat as a keyboard's do.
+# places its windows, the X server's key auto-repeat is on, so that keys held through xdotool
+# repeat as a keyboard's do, and the keyboard is the program's users' (the Slovak layout with its
+# dead keys, and a spare key with two letters).
 # Usage: run_on_desktop.sh [--screen WIDTHxHEIGHT] [--monitors WIDTHxHEIGHT+X+Y...] PROGRAM [ARGUMENTS...]
 #   --screen    the screen's size (1024x768 unless given)
 #   --monitors  the screen divided into monitors side by side, as a projector beside a laptop's
 set -euo pipefail
 # shellcheck source=/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual_display.sh"
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/slovak_keyboard.sh"
 scratch=$(mktemp -d)
 cleanup() {
     stop_virtual_display
@@ -23,12 +26,9 @@ while [ $# -gt 0 ]; do
     *) break ;;
     esac
 done
-if [ ${#monitors[@]} -eq 0 ]; then
-    start_virtual_display "$scratch" "${screen}x24"
-else
-    start_virtual_display "$scratch" "${screen}x24" -noreset
-    split_into_monitors "${monitors[@]}"
-fi
+start_virtual_display "$scratch" "${screen}x24"
+[ ${#monitors[@]} -eq 0 ] || split_into_monitors "${monitors[@]}"
 start_window_manager "$scratch"
 repeat_held_keys
+use_slovak_keyboard
 QT_QPA_PLATFORM=xcb "$@"

@@ -1,8 +1,10 @@
-// Held keys on the X server's own keyboard, repeated by the server's auto-repeat, on the Linux
-// program's real window with a window manager: what a person holding a key gets.
+// Held and typed keys on the X server's own keyboard, repeated by the server's auto-repeat, on the
+// Linux program's real window with a window manager: what a person holding a key or typing gets.
 #include "behaviour/held_key_suite.h"
+#include "behaviour/typed_letters.h"
 #include "fuzz/fuzzer.h"
 #include "qt_driver.h"
+#include "real_keyboard.h"
 
 #include <QtTest/QTest>
 
@@ -10,7 +12,7 @@ namespace behaviour {
 namespace {
 
 struct RealKeyboardQtDriverFactory {
-    static std::unique_ptr<Driver> create() {
+    static std::unique_ptr<QtDriver> create() {
         auto driver = std::make_unique<QtDriver>();
         driver->holdKeysOnTheRealKeyboard();
         return driver;
@@ -52,6 +54,21 @@ TEST(PresentingOnTheRealKeyboard, AHeldKeyIsOnePress) {
     EXPECT_TRUE(waitUntilPresenting(false)) << "a held F11 toggles once";
     EXPECT_EQ(d.focused(), "Button3");
 }
+
+class TypedLetters : public ::testing::TestWithParam<letters::Case> {};
+
+TEST_P(TypedLetters, ShowAsTyped) {
+    const letters::Case& c = GetParam();
+    const auto driver = RealKeyboardQtDriverFactory::create();
+    driver->pressAlt('a');
+    ASSERT_EQ(driver->focused(), letters::fields[0]);
+    driver->realKeyboard().run(letters::typingCommand(c.path, letters::tokens(c)));
+    for (std::size_t i = 0; i < letters::fields.size(); ++i)
+        EXPECT_EQ(driver->text(letters::fields[i]), c.texts[i]) << letters::fields[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(RealKeyboard, TypedLetters, ::testing::ValuesIn(letters::cases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 

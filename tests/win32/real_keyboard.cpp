@@ -1,12 +1,21 @@
 #include "real_keyboard.h"
 
 #include "behaviour/key_hold_command.h"
+#include "ui/win32/wide_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace behaviour {
+
+namespace {
+std::vector<std::string> xdotool(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{"/usr/bin/xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+} // namespace
 
 RealKeyboard::RealKeyboard(std::function<void()> pump)
     : pump_(std::move(pump)),
@@ -21,6 +30,7 @@ RealKeyboard::~RealKeyboard() {
 
 LRESULT CALLBACK RealKeyboard::noticeLastKey(int code, WPARAM wParam, LPARAM lParam) {
     const auto* message = reinterpret_cast<const MSG*>(lParam);
+    // The last key of the hold, or of the typing.
     if (code >= 0 && wParam == PM_REMOVE && message->message == WM_KEYUP &&
         message->wParam == lastKeyOfTheHold)
         holding = false;
@@ -28,36 +38,79 @@ LRESULT CALLBACK RealKeyboard::noticeLastKey(int code, WPARAM wParam, LPARAM lPa
 }
 
 void RealKeyboard::hold(Key key, int repeats) {
-    run(keyhold::arguments(key, repeats, holds_++), VK_F12); // the last key of such a hold
+    run(xdotool(keyhold::arguments(key, repeats, holds_++)));
 }
 
 void RealKeyboard::hold(ShowKey key, UINT virtualKey, int repeats) {
     const std::string name = keyhold::keyName(key);
     const auto held = keyhold::holdTime(repeats);
     ++holds_;
-    run({"keydown", name, "sleep", std::to_string(static_cast<double>(held.count()) / 1000),
-         "keyup", name},
+    run(xdotool({"keydown", name, "sleep", std::to_string(static_cast<double>(held.count()) / 1000),
+                 "keyup", name}),
         virtualKey);
 }
 
-void RealKeyboard::run(const std::vector<std::string>& arguments, UINT lastKey) {
+void RealKeyboard::run(const std::vector<std::string>& command) {
+    run(command, VK_F12);
+}
+
+void RealKeyboard::run(const std::vector<std::string>& command, UINT lastKey) {
     lastKeyOfTheHold = lastKey;
-    std::wstring command = L"/usr/bin/xdotool";
-    for (const std::string& argument : arguments)
-        command += L" " + std::wstring(argument.begin(), argument.end());
+    // Quoted as Wine splits a command line into a Unix program's arguments.
+    std::wstring line;
+    for (const std::string& argument : command) {
+        std::wstring quoted = L"\"";
+        for (wchar_t c : ui::win32::widen(argument))
+            quoted += c == L'"' ? std::wstring(L"\\\"") : std::wstring(1, c);
+        line += (line.empty() ? L"" : L" ") + quoted + L"\"";
+    }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
     holding = true;
     // Wine starts a Unix program as it would a Windows one, but gives no handle to wait on:
-    // the hold's last key tells when it is over.
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &started))
-        << "xdotool did not start";
+    // its last key tells when it is over.
+    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &started))
+        << command.front() << " did not start";
     if (started.hProcess != nullptr)
         CloseHandle(started.hProcess);
     if (started.hThread != nullptr)
         CloseHandle(started.hThread);
+    finishHold();
+}
+
+void RealKeyboard::sendCharacters(const std::vector<std::string>& tokens) {
+    std::vector<INPUT> inputs;
+    const auto add = [&inputs](WORD key, WORD scan, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.wScan = scan;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    const auto press = [&add](WORD key) {
+        add(key, 0, 0);
+        add(key, 0, KEYEVENTF_KEYUP);
+    };
+    for (const std::string& token : tokens) {
+        if (token == "+Tab") {
+            press(VK_TAB);
+            continue;
+        }
+        // A letter beyond the BMP goes as its two surrogates, as on-screen keyboards send it.
+        for (wchar_t unit : ui::win32::widen(token)) {
+            add(0, unit, KEYEVENTF_UNICODE);
+            add(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+        }
+    }
+    press(VK_F12);
+    lastKeyOfTheHold = VK_F12;
+    holding = true;
+    ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)),
+              inputs.size())
+        << "the input was blocked";
     finishHold();
 }
 

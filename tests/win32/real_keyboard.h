@@ -1,6 +1,7 @@
-// Keys held on the X server's keyboard (xdotool, started through Wine, which runs Unix
-// programs too), repeated by the server's own auto-repeat, for the Windows program under Wine.
-// While a hold lasts the driver delivers every message but the ticker's, as it always does.
+// Keys held and typed on the X server's keyboard (xdotool, started through Wine, which runs Unix
+// programs too), repeated by the server's own auto-repeat, for the Windows program under Wine; and
+// characters sent as Windows' on-screen keyboards send them. While keys go in, the driver delivers
+// every message but the ticker's, as it always does.
 #pragma once
 
 #include <windows.h>
@@ -31,10 +32,16 @@ public:
     void hold(ShowKey key, UINT virtualKey, int repeats);
     // While a hold runs (from inside a box its press opened), waits for the rest of it.
     void finishHold();
+    // Runs an X client (its path, then its arguments) whose last key is F12, and returns once
+    // every key it sent reached the program.
+    void run(const std::vector<std::string>& command);
+    // Sends each token as SendInput's KEYEVENTF_UNICODE sends characters (VK_PACKET, no key of
+    // the keyboard), or "+Tab" as the Tab key, then F12, and returns once all reached the program.
+    void sendCharacters(const std::vector<std::string>& tokens);
 
 private:
-    // Runs xdotool with these arguments and waits for the release of the hold's last key.
-    void run(const std::vector<std::string>& arguments, UINT lastKey);
+    // Runs the X client and waits for the release of its last key.
+    void run(const std::vector<std::string>& command, UINT lastKey);
     static LRESULT CALLBACK noticeLastKey(int code, WPARAM wParam, LPARAM lParam);
 
     std::function<void()> pump_;

@@ -47,6 +47,9 @@ public:
     void holdShowKey(ShowKey key, int repeats) override;
     // From now on a held key is held on the X server's keyboard, through Wine.
     void holdKeysOnTheRealKeyboard();
+    // The keyboard of the X server and the system's input, once holdKeysOnTheRealKeyboard() was
+    // called.
+    RealKeyboard& realKeyboard() const { return *realKeyboard_; }
     void type(std::string_view utf8) override;
     void paste(std::string_view utf8) override;
     void resizeWindow(int width, int height) override;

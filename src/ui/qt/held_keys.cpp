@@ -7,19 +7,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace ui::qt {
 
 namespace {
-// A key whose release went to another program stays down here; its next press, long after the
-// keyboard would have repeated it (no keyboard waits this long before its first repeat), is a
-// new press.
-constexpr ulong longestRepeatGapMs = 2000;
-
-quint32 keyIdentity(const QKeyEvent& key) {
+std::uint32_t keyOf(const QKeyEvent& key) {
     return key.nativeScanCode() != 0 ? key.nativeScanCode()
-                                     : 0x8000'0000U | static_cast<quint32>(key.key());
+                                     : 0x8000'0000U | static_cast<std::uint32_t>(key.key());
 }
 
 bool isModifier(int key) {
@@ -51,6 +44,27 @@ bool takesText(const QWidget* widget) {
            (widget->parentWidget() != nullptr &&
             qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) != nullptr);
 }
+
+// A key that types or edits in the field that has the focus: Alt, Ctrl or Meta with a key is a
+// shortcut; Enter, Esc and Tab act on the form or the box, not on the text; and a key that
+// neither types nor moves in the text (F5, F11) acts on the window.
+bool typing(const QKeyEvent& key) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !takesText(focus))
+        return false;
+    if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        return !key.text().isEmpty() || movesInText(key.key());
+    }
+}
 } // namespace
 
 HeldKeys::HeldKeys(QObject& owner) : QObject(&owner) {
@@ -71,56 +85,17 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
     if (isModifier(key.key()))
         return false;
     if (type == QEvent::KeyRelease) {
-        released(key);
+        // Qt's own release between two repeats, which it tells by timing: the key is still down.
+        if (!key.isAutoRepeat())
+            rule_.released(keyOf(key));
         return false;
     }
-    if (passes(key))
+    if (rule_.acts({keyOf(key), static_cast<std::uint32_t>(key.timestamp()), typing(key),
+                    key.isAutoRepeat()}))
         return false;
     // Overridden, the key is no shortcut; it then comes as a press, which is dropped too.
     event->accept();
     return true;
-}
-
-bool HeldKeys::passes(const QKeyEvent& key) {
-    const quint32 identity = keyIdentity(key);
-    const auto held = std::find_if(held_.begin(), held_.end(),
-                                   [identity](const Held& h) { return h.key == identity; });
-    if (held != held_.end() && held->lastSeen == key.timestamp() && !key.isAutoRepeat())
-        return held->passes; // the same press, seen again as a shortcut override and a press
-    const bool repeat =
-        key.isAutoRepeat() ||
-        (held != held_.end() && key.timestamp() - held->lastSeen <= longestRepeatGapMs);
-    if (!repeat) {
-        if (held != held_.end())
-            held_.erase(held);
-        held_.push_back({identity, QApplication::focusWidget(), key.timestamp(), true});
-        return true;
-    }
-    if (held == held_.end()) // a repeat of a key that went down before the program had it
-        return false;
-    held->lastSeen = key.timestamp();
-    held->passes = keepsRepeat(key, held->focus);
-    return held->passes;
-}
-
-void HeldKeys::released(const QKeyEvent& key) {
-    if (key.isAutoRepeat())
-        return; // the release Qt reports between two repeats: the key is still down
-    const quint32 identity = keyIdentity(key);
-    std::erase_if(held_, [identity](const Held& h) { return h.key == identity; });
-}
-
-bool HeldKeys::keepsRepeat(const QKeyEvent& key, const QWidget* focusAtPress) {
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus != focusAtPress || !takesText(focus))
-        return false;
-    if (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
-        return false;
-    // Enter and Esc would act on the form or the box, not on the text.
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape)
-        return false;
-    // A key that neither types nor moves in the text (F5, F11) acts on the window: once.
-    return !key.text().isEmpty() || movesInText(key.key());
 }
 
 } // namespace ui::qt

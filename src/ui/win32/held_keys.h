@@ -1,15 +1,12 @@
-// A held key is one press. The press acts on the window that has the focus when the key goes
-// down; the keyboard's auto-repeat of it (the key messages whose previous-state bit is set) acts
-// on nothing, wherever the focus moves meanwhile: into the system's message box and out of it
-// again. Only typing and the arrows in the edit where the key went down keep their repeat.
+// A held key is one press (the rule in ui/held_key_rule.h), on the key messages of this thread:
+// the program's own loop and the loops of the system's dialog boxes.
 #pragma once
 
 #include <windows.h>
 
 namespace ui::win32 {
 
-// Whether a key message is a repeat that must act on nothing. Notes, for every key that goes
-// down, the window it goes down in.
+// Whether a key message is a repeat that must act on nothing. Notes every key-down and key-up.
 bool isIdleRepeat(MSG& message);
 
 // While one lives, the thread's dialog boxes (the system's message box, whose loop is not the
