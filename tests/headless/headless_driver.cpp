@@ -4,8 +4,6 @@
 #include "forms/f_kalmiseno.h"
 #include "ui/headless/headless_form.h"
 
-#include <cstdlib>
-
 namespace behaviour {
 
 namespace {
