@@ -404,9 +404,10 @@ TYPED_TEST_P(Behaviour, SpinArrowsStepByTheirIncrementWithinTheRange) {
     EXPECT_EQ(d.text("SpinEdit2"), "600000");
 }
 
-// Scrolling the winners page with the pointer over an amount must not change a prize: a box
-// without the keyboard focus leaves the wheel to the page.
-TYPED_TEST_P(Behaviour, TheWheelScrollsThePageOverAnAmountWithoutTheFocus) {
+// Scrolling the winners page with the pointer over an amount must not change a prize: the wheel
+// steps an amount box only while the box has the keyboard focus, by whole notches, and the page
+// then stays; anywhere else the page scrolls.
+TYPED_TEST_P(Behaviour, TheWheelStepsOnlyTheFocusedAmountAndElseScrollsThePage) {
     Driver& d = *this->driver;
     this->toWinnersPage();
     // Lower than the page with Back and Next, so that it scrolls, and high enough that the
@@ -414,34 +415,44 @@ TYPED_TEST_P(Behaviour, TheWheelScrollsThePageOverAnAmountWithoutTheFocus) {
     d.resizeWindow(645, 340);
     ASSERT_EQ(d.focused(), "Edit1");
     struct Case {
-        const char* box;
-        int notches; // positive: away from the user, up the page
+        const char* click; // clicked first, or nullptr
+        const char* box;   // where the pointer is
+        int delta;         // positive: away from the user, up the page
         const char* shown;
+        bool pageScrolls;
     };
+    constexpr int half = wheelNotch / 2;
     const std::vector<Case> cases{
-        {"SpinEdit1", -1, "1000000"},
-        {"SpinEdit2", 1, "500000"},
-        {"SpinEdit3", -1, "250000"},
-        {"SpinEdit3", 1, "250000"},
+        {nullptr, "SpinEdit1", -wheelNotch, "1000000", true},
+        {nullptr, "SpinEdit2", wheelNotch, "500000", true},
+        {nullptr, "SpinEdit3", -wheelNotch, "250000", true},
+        {nullptr, "SpinEdit3", wheelNotch, "250000", true},
+        {"SpinEdit2", "SpinEdit2", -wheelNotch, "400000", false},
+        {nullptr, "SpinEdit2", half, "400000", false}, // half a notch waits for the other half
+        {nullptr, "SpinEdit2", half, "500000", false},
+        {nullptr, "SpinEdit3", -wheelNotch, "250000", true}, // the focus is in another box
+        {nullptr, "SpinEdit1", wheelNotch, "1000000", true},
     };
+    std::string focus = "Edit1";
     for (const auto& c : cases) {
+        if (c.click != nullptr) {
+            d.click(c.click);
+            focus = c.click;
+        }
         const std::optional<int> before = d.verticalScroll();
-        d.wheel(c.box, c.notches);
-        EXPECT_EQ(d.text(c.box), c.shown) << c.box << " " << c.notches;
-        EXPECT_EQ(d.focused(), "Edit1") << "the wheel gives " << c.box << " no focus";
+        d.wheel(c.box, c.delta);
+        EXPECT_EQ(d.text(c.box), c.shown) << c.box << " " << c.delta;
+        EXPECT_EQ(d.focused(), focus) << "the wheel moves no focus: " << c.box;
         if (before) {
             const int after = d.verticalScroll().value_or(0);
-            EXPECT_TRUE(c.notches > 0 ? after < *before : after > *before)
-                << "the page scrolls: " << c.box << " " << c.notches << ", from " << *before
-                << " to " << after;
+            if (!c.pageScrolls)
+                EXPECT_EQ(after, *before) << "the page stays: " << c.box << " " << c.delta;
+            else
+                EXPECT_TRUE(c.delta > 0 ? after < *before : after > *before)
+                    << "the page scrolls: " << c.box << " " << c.delta << ", from " << *before
+                    << " to " << after;
         }
     }
-    // What the wheel does to the box with the focus is the platform's own: at most one step.
-    d.click("SpinEdit2");
-    ASSERT_EQ(d.focused(), "SpinEdit2");
-    d.wheel("SpinEdit2", -1);
-    const std::string shown = d.text("SpinEdit2");
-    EXPECT_TRUE(shown == "500000" || shown == "400000") << shown;
 }
 
 TYPED_TEST_P(Behaviour, BackInASmallWindowShowsTheFocusedField) {
@@ -624,9 +635,10 @@ REGISTER_TYPED_TEST_SUITE_P(
     TheNumberRacesOnlyWhileTheTickerRuns, BackAfterTheDrawResetsItAndASecondDrawContinuesTheNumbers,
     EntriesTypedByTheOperatorAreWhatTheAudienceSees, EditsStopAtTheirLengthLimits,
     SpinBoxesTakeDigitsAndShowTheAmountThatWillBeDrawn,
-    SpinArrowsStepByTheirIncrementWithinTheRange, TheWheelScrollsThePageOverAnAmountWithoutTheFocus,
-    BackInASmallWindowShowsTheFocusedField, AcceleratorsWorkOnlyOnShownEnabledButtons,
-    AStrayLetterPressesNoButton, TheWholeDemonstrationRunsFromTheKeyboard,
-    AScreenReaderNamesEveryFieldAndButton, AFailedTickerStartIsReportedAndChangesNothing);
+    SpinArrowsStepByTheirIncrementWithinTheRange,
+    TheWheelStepsOnlyTheFocusedAmountAndElseScrollsThePage, BackInASmallWindowShowsTheFocusedField,
+    AcceleratorsWorkOnlyOnShownEnabledButtons, AStrayLetterPressesNoButton,
+    TheWholeDemonstrationRunsFromTheKeyboard, AScreenReaderNamesEveryFieldAndButton,
+    AFailedTickerStartIsReportedAndChangesNothing);
 
 } // namespace behaviour

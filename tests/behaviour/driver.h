@@ -25,6 +25,10 @@ enum class ShowKey { F5, ShiftF5, F11, PageDown, PageUp, Right, Left, B, Period 
     throw std::logic_error(std::string("this driver has no presenting: ") + what);
 }
 
+// One notch of an ordinary mouse wheel in the platforms' units; a high-resolution wheel sends
+// parts of it.
+inline constexpr int wheelNotch = 120;
+
 // The outer rectangle of a window on the desktop, in pixels, frame included.
 struct WindowFrame {
     int left = 0;
@@ -57,10 +61,10 @@ public:
     // while the control is shown and enabled, and nothing while a message box is open.
     virtual void click(std::string_view control) = 0;
     virtual void clickSpinArrow(std::string_view spinEdit, bool up) = 0;
-    // The mouse wheel turned by whole notches (positive: away from the user) with the pointer in
-    // the middle of the named control, scrolled into view first if it is not; nothing reaches
-    // the window while a message box is open.
-    virtual void wheel(std::string_view control, int notches) = 0;
+    // The mouse wheel turned by delta (wheelNotch a notch, positive: away from the user) with
+    // the pointer in the middle of the named control, scrolled into view first if it is not;
+    // nothing reaches the window while a message box is open.
+    virtual void wheel(std::string_view control, int delta) = 0;
     // A key to whatever holds the focus (the message box while it is open).
     virtual void press(Key key) = 0;
     // A key held down until the keyboard repeats it, then released. Held on a button it presses

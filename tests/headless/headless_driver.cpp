@@ -4,8 +4,6 @@
 #include "forms/f_kalmiseno.h"
 #include "ui/headless/headless_form.h"
 
-#include <cstdlib>
-
 namespace behaviour {
 
 namespace {
@@ -87,12 +85,8 @@ void HeadlessDriver::click(std::string_view control) {
 void HeadlessDriver::clickSpinArrow(std::string_view spinEdit, bool up) {
     headless_->clickSpinArrow(spinEdit, up);
 }
-void HeadlessDriver::wheel(std::string_view control, int notches) {
-    auto* spin = dynamic_cast<ui::headless::HeadlessSpinEdit*>(headless_->find(control));
-    if (spin == nullptr || headless_->messageOpen() || headless_->activeControl() != spin)
-        return;
-    for (int notch = 0; notch < std::abs(notches); ++notch)
-        spin->step(notches > 0);
+void HeadlessDriver::wheel(std::string_view control, int delta) {
+    headless_->wheel(control, delta);
 }
 
 void HeadlessDriver::press(Key key) {

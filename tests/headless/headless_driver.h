@@ -21,9 +21,8 @@ public:
 
     void click(std::string_view control) override;
     void clickSpinArrow(std::string_view spinEdit, bool up) override;
-    // The test bed has no window to scroll: an amount box with the focus steps, as with Up and
-    // Down, and nothing else takes the wheel.
-    void wheel(std::string_view control, int notches) override;
+    // The test bed has no window to scroll: only what the wheel does to an amount box shows.
+    void wheel(std::string_view control, int delta) override;
     void press(Key key) override;
     // The test bed has no auto-repeat: a held key is one press (the default holdShowKey).
     void pressShowKey(ShowKey key) override;

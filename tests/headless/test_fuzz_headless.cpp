@@ -25,7 +25,7 @@ class AmpersandEatingDriver final : public behaviour::Driver {
 public:
     void click(std::string_view c) override { inner_.click(c); }
     void clickSpinArrow(std::string_view s, bool up) override { inner_.clickSpinArrow(s, up); }
-    void wheel(std::string_view c, int notches) override { inner_.wheel(c, notches); }
+    void wheel(std::string_view c, int delta) override { inner_.wheel(c, delta); }
     void press(behaviour::Key key) override { inner_.press(key); }
     void pressAlt(char letter) override { inner_.pressAlt(letter); }
     void type(std::string_view text) override { inner_.type(text); }

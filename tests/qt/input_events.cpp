@@ -30,10 +30,9 @@ void click(QWindow& window, const QPoint& position) {
                         QEvent::MouseButtonRelease, Qt::NoModifier, time + 1);
 }
 
-void wheel(QWindow& window, const QPoint& position, int notches) {
+void wheel(QWindow& window, const QPoint& position, int delta) {
     const QPointF local(position);
-    QWheelEvent event(local, window.mapToGlobal(local), QPoint(),
-                      QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+    QWheelEvent event(local, window.mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     // Marked as coming from the window system, as QTest marks its own events: only such a wheel
     // event goes on to the parents of a widget that ignores it. sendEvent() would unmark it.

@@ -15,10 +15,10 @@ namespace qtinput {
 // A left click (press and release) at a point of the window, never taken for a double click.
 void click(QWindow& window, const QPoint& position);
 
-// The wheel turned by whole notches (positive: away from the user) with the pointer at a point
-// of the window, which hands it to the widget under the pointer; a widget that takes no wheel
-// passes it on to its parents, as with a real mouse.
-void wheel(QWindow& window, const QPoint& position, int notches);
+// The wheel turned by delta (120 a notch, positive: away from the user) with the pointer at a
+// point of the window, which hands it to the widget under the pointer; a widget that takes no
+// wheel passes it on to its parents, as with a real mouse.
+void wheel(QWindow& window, const QPoint& position, int delta);
 
 // A key pressed and released on the window, which hands it to its focus widget.
 void key(QWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);

@@ -248,12 +248,12 @@ void QtDriver::clickSpinArrow(std::string_view spinEdit, bool up) {
     clickAt(box, box.arrowRect(up).center());
 }
 
-void QtDriver::wheel(std::string_view control, int notches) {
+void QtDriver::wheel(std::string_view control, int delta) {
     QWidget& target = widget(control);
     ui::qt::MainWindow& window = qt_->window();
     if (window.scrollArea().widget()->isAncestorOf(&target))
         window.scrollArea().ensureWidgetVisible(&target, 0, 0);
-    qtinput::wheel(*window.windowHandle(), target.mapTo(&window, target.rect().center()), notches);
+    qtinput::wheel(*window.windowHandle(), target.mapTo(&window, target.rect().center()), delta);
     settle();
 }
 

@@ -27,7 +27,7 @@ public:
 
     void click(std::string_view control) override;
     void clickSpinArrow(std::string_view spinEdit, bool up) override;
-    void wheel(std::string_view control, int notches) override;
+    void wheel(std::string_view control, int delta) override;
     void press(Key key) override;
     // Synthetic repeats, or real ones once holdKeysOnTheRealKeyboard() was called.
     void holdKey(Key key, int repeats) override;

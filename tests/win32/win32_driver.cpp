@@ -332,7 +332,7 @@ void Win32Driver::clickSpinArrow(std::string_view spinEdit, bool up) {
     clickAt(spin.arrows(), POINT{arrows.right / 2, up ? quarter : arrows.bottom - quarter});
 }
 
-void Win32Driver::wheel(std::string_view control, int notches) {
+void Win32Driver::wheel(std::string_view control, int delta) {
     HWND target = hwnd(control);
     scrollIntoView(target, centreOf(target));
     // Nothing reaches a window behind a modal box.
@@ -341,8 +341,7 @@ void Win32Driver::wheel(std::string_view control, int notches) {
     POINT screen = centreOf(target);
     ClientToScreen(target, &screen);
     // The window under the pointer gets it; one that has no use for it passes it on to its parent.
-    const auto delta = static_cast<short>(notches * WHEEL_DELTA);
-    PostMessageW(WindowFromPoint(screen), WM_MOUSEWHEEL, MAKEWPARAM(0, delta),
+    PostMessageW(WindowFromPoint(screen), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<short>(delta)),
                  MAKELPARAM(screen.x, screen.y));
     pump();
 }

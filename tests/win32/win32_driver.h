@@ -35,7 +35,7 @@ public:
     void click(std::string_view control) override;
     void clickSpinArrow(std::string_view spinEdit, bool up) override;
     // To the window under the pointer, as Windows 10 and later deliver the wheel by default.
-    void wheel(std::string_view control, int notches) override;
+    void wheel(std::string_view control, int delta) override;
     void press(Key key) override;
     void pressAlt(char letter) override;
     // A key held down: its first WM_KEYDOWN, then repeats as the keyboard's auto-repeat sends

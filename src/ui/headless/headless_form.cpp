@@ -353,6 +353,21 @@ void HeadlessForm::clickSpinArrow(std::string_view name, bool up) {
     spin->step(up);
 }
 
+void HeadlessForm::wheel(std::string_view name, int delta) {
+    if (messageOpen_)
+        return;
+    auto* spin = dynamic_cast<HeadlessSpinEdit*>(find(name));
+    const bool overFocusedAmount = spin != nullptr && shown(*spin) && focus_ == spin;
+    // The lines a notch scrolls do not matter where nothing scrolls.
+    constexpr int linesPerNotch = 3;
+    const WheelAction action =
+        wheelRule_.turn(delta, overFocusedAmount ? spin : nullptr, linesPerNotch);
+    if (action.kind != WheelAction::Kind::StepAmount)
+        return;
+    for (int step = 0; step < std::abs(action.count); ++step)
+        spin->step(action.count > 0);
+}
+
 void HeadlessForm::press(Key key) {
     if (messageOpen_) {
         if (key == Key::Enter || key == Key::Escape || key == Key::Space)

@@ -7,6 +7,7 @@
 #include "ui/form.h"
 #include "ui/layout_tree.h"
 #include "ui/presenting.h"
+#include "ui/wheel_rule.h"
 
 #include <functional>
 #include <string>
@@ -198,6 +199,9 @@ public:
     // --- the simulated user
     void click(std::string_view name);
     void clickSpinArrow(std::string_view name, bool up);
+    // The wheel turned (in the platforms' units, 120 a notch) with the pointer over the named
+    // control. The simulated window has no page to scroll: only a box's step shows.
+    void wheel(std::string_view name, int delta);
     void press(Key key);
     void pressAlt(char32_t letter);
     void type(std::string_view utf8);
@@ -248,6 +252,7 @@ private:
     std::function<void(HeadlessForm&)> messageResponder_;
     std::string title_;
     LayoutTree tree_;
+    WheelRule wheelRule_;
 };
 
 class HeadlessToolkit final : public Toolkit {

@@ -77,11 +77,7 @@ void AmountSpinBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void AmountSpinBox::wheelEvent(QWheelEvent* event) {
-    if (!hasFocus()) {
-        event->ignore(); // on to the parents, and so to the window's scrolling
-        return;
-    }
-    QAbstractSpinBox::wheelEvent(event);
+    event->ignore(); // on to the parents: the window's wheel rule steps the box or scrolls
 }
 
 } // namespace ui::qt

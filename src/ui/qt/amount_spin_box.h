@@ -41,8 +41,8 @@ protected:
     StepEnabled stepEnabled() const override;
     // The box shows the amount that will be drawn once the user leaves it.
     void focusOutEvent(QFocusEvent* event) override;
-    // Only the box with the keyboard focus takes the wheel; over any other, the wheel scrolls
-    // the window, so that scrolling past an amount never changes it.
+    // The box leaves the wheel to the window, whose wheel rule (wheel_scrolling.h) steps the
+    // box only while it has the keyboard focus, so that scrolling past an amount never changes it.
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "ui/qt/main_window.h"
 
 #include "ui/qt/client_area.h"
+#include "ui/qt/wheel_scrolling.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@ MainWindow::MainWindow(const QString& title, QSize outerSize)
     scrollArea_->setWidgetResizable(false);
     scrollArea_->setWidget(clientArea_);
     setCentralWidget(scrollArea_);
+    new WheelScrolling(*scrollArea_); // owned by the scroll area
     // Until the frame is known, the whole outer size is client area.
     resize(outerSize_);
     // In a window smaller than its contents, the control that takes the focus scrolls into

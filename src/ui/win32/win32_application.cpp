@@ -9,8 +9,9 @@ std::unique_ptr<Form> Win32Toolkit::createForm(std::span<const LayoutRow> layout
 }
 
 void processMessage(Win32Form& mainForm, MSG& message) {
-    // The wheel scrolls the form wherever the pointer or the focus is. An edit would keep it to
-    // itself, with nothing to scroll on its one line, and an amount must never step by it.
+    // The wheel goes to the form wherever the pointer or the focus is, and the form's wheel rule
+    // decides between stepping the focused amount under the pointer and scrolling. An edit would
+    // keep the wheel to itself, with nothing to scroll on its one line.
     if (message.message == WM_MOUSEWHEEL && IsChild(mainForm.window(), message.hwnd) != FALSE)
         message.hwnd = mainForm.window();
     if (mainForm.translateDialogMessage(message))

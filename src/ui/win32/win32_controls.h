@@ -60,11 +60,12 @@ public:
 
     void onCommand(WORD code) override;
     void place(const LayoutScale& scale, POINT offset) override;
+    // One step of the amount, as an arrow, the Up or Down key or a notch of the wheel makes.
+    void step(bool up);
 
 private:
     // The edit's place and the arrows' beside it.
     std::pair<RECT, RECT> places(const LayoutScale& scale, POINT offset) const;
-    void step(bool up);
     void normalize();
     static LRESULT CALLBACK filterTyping(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -10,6 +10,8 @@
 #include "ui/win32/win32_timer.h"
 #include "ui/win32/window_text.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -334,7 +336,8 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
             scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
         return 0;
     case WM_MOUSEWHEEL:
-        scroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN);
+        turnWheel(GET_WHEEL_DELTA_WPARAM(wParam),
+                  POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     case WM_ACTIVATE:
         onActivate(LOWORD(wParam) != WA_INACTIVE);

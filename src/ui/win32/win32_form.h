@@ -9,6 +9,7 @@
 #include "ui/layout_scale.h"
 #include "ui/layout_tree.h"
 #include "ui/presenting.h"
+#include "ui/wheel_rule.h"
 #include "ui/win32/container_window.h"
 #include "ui/win32/gdi_cache.h"
 #include "ui/win32/idle_pointer.h"
@@ -91,6 +92,9 @@ private:
     void placeControls();
     void updateScrollBars();
     void scroll(int bar, WORD request);
+    // The wheel turned by delta (WHEEL_DELTA a notch) with the pointer at a point of the screen:
+    // the wheel rule steps the focused amount box under the pointer or scrolls the form.
+    void turnWheel(int delta, POINT screen);
     // Scrolls the form, if it is smaller than its contents, until the control that holds the
     // focus shows.
     void bringIntoView(HWND focus);
@@ -132,6 +136,7 @@ private:
     std::vector<Win32Timer*> timers_;
     bool quitOnDestroy_ = false;
     bool updatingScrollBars_ = false;
+    WheelRule wheelRule_;
     HWND focusWhileInactive_ = nullptr;
 
     // Presenting, and the window as it was before, to come back to.

@@ -1,9 +1,11 @@
 // The form's scrolling: bars when the client area is smaller than the visible controls reach.
 #include "ui/win32/form_control.h"
 #include "ui/win32/native_control.h"
+#include "ui/win32/win32_controls.h"
 #include "ui/win32/win32_form.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 namespace ui::win32 {
@@ -119,6 +121,33 @@ void Win32Form::scroll(int bar, WORD request) {
     SetScrollInfo(window_, bar, &info, TRUE);
     scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
     placeControls();
+}
+
+void Win32Form::turnWheel(int delta, POINT screen) {
+    // The amount box under the pointer, by its edit or its arrows; its edit holds the focus.
+    auto* spin = dynamic_cast<Win32SpinEdit*>(NativeControl::fromWindow(WindowFromPoint(screen)));
+    const bool focusedBox = spin != nullptr && GetFocus() == spin->hwnd();
+    UINT lines = 3; // the system's default, kept if the setting cannot be read
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    const int linesPerNotch =
+        lines == WHEEL_PAGESCROLL ? wheelScrollsPages : static_cast<int>(std::min(lines, 100U));
+    const WheelAction action = wheelRule_.turn(delta, focusedBox ? spin : nullptr, linesPerNotch);
+    const bool up = action.count > 0;
+    for (int i = 0; i < std::abs(action.count); ++i) {
+        switch (action.kind) {
+        case WheelAction::Kind::StepAmount:
+            spin->step(up);
+            break;
+        case WheelAction::Kind::ScrollLines:
+            scroll(SB_VERT, up ? SB_LINEUP : SB_LINEDOWN);
+            break;
+        case WheelAction::Kind::ScrollPages:
+            scroll(SB_VERT, up ? SB_PAGEUP : SB_PAGEDOWN);
+            break;
+        case WheelAction::Kind::Nothing:
+            break;
+        }
+    }
 }
 
 void Win32Form::bringIntoView(HWND focus) {
