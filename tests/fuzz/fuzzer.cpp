@@ -7,6 +7,7 @@
 #include <array>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace fuzz {
 
@@ -281,7 +282,11 @@ private:
     }
 
     void outside(const Event& e) {
-        const Observation before = observe(*driver_);
+        // Nothing changes between two events (the ticks come only from the events), so what the
+        // last check saw is what the window shows now: reading it again would only double the
+        // cost of every event on a window read through its accessibility.
+        const Observation before =
+            lastSeen_ ? *std::exchange(lastSeen_, std::nullopt) : observe(*driver_);
         const std::optional<Press> press = pressCausedBy(e, before);
         if (press) {
             model_.press(*press, before);
@@ -355,10 +360,11 @@ private:
     }
 
     void check(const Event& e) {
-        const Observation seen = observe(*driver_);
+        Observation seen = observe(*driver_);
         const std::string wrong = model_.mismatches(seen) + invariantBreaks(*driver_, seen);
         if (!wrong.empty())
             fail("after " + describe(e) + ":\n" + wrong + "  seen: " + fuzz::describe(seen) + '\n');
+        lastSeen_ = std::move(seen);
     }
 
     void fail(const std::string& what) {
@@ -374,6 +380,7 @@ private:
     std::size_t next_ = 0;
     std::vector<Event> log_;
     std::optional<std::string> failure_;
+    std::optional<Observation> lastSeen_;
 };
 
 std::string escaped(std::string_view text) {

@@ -79,17 +79,50 @@ void joinComApartment() {
     (void)joined;
 }
 
-AccessibleNode readAccessibleTree(HWND window) {
+namespace {
+IAccessible* clientObject(HWND window) {
     joinComApartment();
     IAccessible* object = nullptr;
     if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
                                           __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&object))) ||
-        object == nullptr)
+                                          reinterpret_cast<void**>(&object))))
+        return nullptr;
+    return object;
+}
+} // namespace
+
+AccessibleNode readAccessibleTree(HWND window) {
+    IAccessible* object = clientObject(window);
+    if (object == nullptr)
         return {};
     AccessibleNode node = readNode(*object, CHILDID_SELF);
     object->Release();
     return node;
+}
+
+AccessibleNode readAccessibleElementAt(HWND window, const RECT& place) {
+    IAccessible* object = clientObject(window);
+    if (object == nullptr)
+        return {};
+    AccessibleNode found;
+    long count = 0;
+    if (SUCCEEDED(object->get_accChildCount(&count))) {
+        for (LONG child = 1; child <= count; ++child) {
+            VARIANT id{};
+            id.vt = VT_I4;
+            id.lVal = child;
+            long left = 0, top = 0, width = 0, height = 0;
+            if (FAILED(object->accLocation(&left, &top, &width, &height, id)))
+                continue;
+            const RECT located{left, top, left + width, top + height};
+            if (EqualRect(&located, &place) != FALSE) {
+                found = readNode(*object, child);
+                break;
+            }
+        }
+    }
+    object->Release();
+    return found;
 }
 
 std::string roleName(long role) {

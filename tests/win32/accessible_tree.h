@@ -32,6 +32,10 @@ void joinComApartment();
 // hands out no object.
 AccessibleNode readAccessibleTree(HWND window);
 
+// The element of the window's client object (a child that is no window of its own) at that place
+// on the screen, read alone: an empty node when none is there.
+AccessibleNode readAccessibleElementAt(HWND window, const RECT& place);
+
 // The role's name as the system spells it ("push button", "static text", ...).
 std::string roleName(long role);
 

@@ -20,6 +20,7 @@
 #include <cctype>
 #include <climits>
 #include <stdexcept>
+#include <utility>
 
 namespace behaviour {
 
@@ -229,8 +230,10 @@ void Win32Driver::answer(HWND box) {
         return;
     lastAnswered_ = box;
     openBox_ = box;
-    if (realKeyboard_) // a hold that opened the box ends before the box is answered
+    // A hold that opened the box ends before the box is answered.
+    if (realKeyboard_)
         realKeyboard_->finishHold();
+    finishHeldKey();
     ++boxesShown_;
     Win32MessageBox view(box, *this);
     if (view.text() == ui::noTimerLeftMessage) {
@@ -365,14 +368,27 @@ void Win32Driver::pressVirtualKey(UINT code, bool shift) {
 void Win32Driver::holdVirtualKey(UINT code, bool shift, int repeats) {
     if (shift)
         setShift(true);
-    for (int i = 0; i <= repeats; ++i) {
-        PostMessageW(keyboardTarget(), WM_KEYDOWN, code, keyData(code, false, false, i > 0));
-        pump();
-    }
-    PostMessageW(keyboardTarget(), WM_KEYUP, code, keyData(code, false, true));
+    heldKey_ = HeldKey{code, repeats};
+    PostMessageW(keyboardTarget(), WM_KEYDOWN, code, keyData(code, false, false));
     pump();
+    finishHeldKey();
     if (shift)
         setShift(false);
+}
+
+void Win32Driver::finishHeldKey() {
+    // As on a keyboard: a press whose box opens goes on repeating into the box, and comes up
+    // before any other key can go down.
+    if (!heldKey_)
+        return;
+    const HeldKey held = *std::exchange(heldKey_, std::nullopt);
+    for (int i = 0; i < held.repeatsLeft; ++i) {
+        PostMessageW(keyboardTarget(), WM_KEYDOWN, held.code,
+                     keyData(held.code, false, false, true));
+        pump();
+    }
+    PostMessageW(keyboardTarget(), WM_KEYUP, held.code, keyData(held.code, false, true));
+    pump();
 }
 
 void Win32Driver::press(Key key) {
@@ -496,11 +512,7 @@ AccessibleNode Win32Driver::accessible(std::string_view control) const {
     if (const PaintedText* text = painted(control)) {
         RECT place = text->placeInParent();
         MapWindowPoints(text->parentWindow(), nullptr, reinterpret_cast<POINT*>(&place), 2);
-        for (AccessibleNode& child : readAccessibleTree(text->parentWindow()).children) {
-            if (EqualRect(&child.place, &place) != FALSE)
-                return child;
-        }
-        return {};
+        return readAccessibleElementAt(text->parentWindow(), place);
     }
     return readAccessibleTree(hwnd(control));
 }

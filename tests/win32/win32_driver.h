@@ -13,6 +13,7 @@
 #include "behaviour/driver.h"
 
 #include <memory>
+#include <optional>
 
 namespace forms {
 class Tlosuj;
@@ -103,6 +104,8 @@ private:
     // A key pressed, or held for so many repeats, with Shift held or not.
     void pressVirtualKey(UINT code, bool shift);
     void holdVirtualKey(UINT code, bool shift, int repeats);
+    // The rest of a held key, its repeats and its release, to whatever has the focus now.
+    void finishHeldKey();
     void scrollIntoView(HWND target, POINT point);
     HWND keyboardTarget() const;
     ui::win32::NativeControl& native(std::string_view control) const;
@@ -110,6 +113,11 @@ private:
     std::unique_ptr<forms::Tlosuj> form_;
     ui::win32::Win32Form* window_;
     std::unique_ptr<RealKeyboard> realKeyboard_;
+    struct HeldKey {
+        UINT code = 0;
+        int repeatsLeft = 0;
+    };
+    std::optional<HeldKey> heldKey_;
     std::function<void(MessageBox&)> responder_;
     HWND openBox_ = nullptr;
     HWND lastAnswered_ = nullptr;
