@@ -60,7 +60,8 @@ int main() {
                                        item.place.left, item.place.top, item.place.width,
                                        item.place.height, window, nullptr, instance, nullptr);
         SetWindowLongPtrW(control, GWLP_USERDATA,
-                          RGB(item.font.color.red, item.font.color.green, item.font.color.blue));
+                          static_cast<LONG_PTR>(RGB(item.font.color.red, item.font.color.green,
+                                                    item.font.color.blue)));
         const std::wstring face = ui::win32::availableFace(item.font.face, DEFAULT_CHARSET);
         fonts.push_back(CreateFontW(-item.font.height, 0, 0, 0,
                                     item.font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
