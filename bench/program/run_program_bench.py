@@ -27,7 +27,7 @@ import time
 
 def run_once(command, mode, race_seconds, timeout):
     argv = shlex.split(command) + [mode, str(time.monotonic_ns())]
-    if mode == "race":
+    if mode.startswith("race"):
         argv.append(str(race_seconds))
     # Output to a file-like pipe is fine for native programs; Wine's helpers are started with
     # their output sent elsewhere by the command itself.
@@ -74,9 +74,6 @@ def main():
     only.add_argument("--presenting", action="store_true")
     parser.add_argument("--budget", type=float, default=1.25)
     parser.add_argument("--title", default="first paint")
-    # With --presenting: time F5 to the first full-screen frame on the program alone, for a floor
-    # that has no such request of its own.
-    parser.add_argument("--present-program-only", action="store_true")
     args = parser.parse_args()
     commands = {"program": args.program, "floor": args.floor}
     if args.presenting:
@@ -113,19 +110,16 @@ def print_intervals(label, race, runs):
 
 
 def presenting(args, commands):
-    timed = {"program": args.program} if args.present_program_only else commands
-    present = collect(timed, "present", args.runs, args.race_seconds)
+    present = collect(commands, "present", args.runs, args.race_seconds)
     race = collect(commands, "race-presenting", args.race_runs, args.race_seconds)
     # The aim for the press to the frame, and the cadence's budgets, are absolute.
     program = median(present["program"], "present_ms")
-    if program != program:  # nan: the Windows probe names it so
-        program = median(present["program"], "present_frame_ms")
-    floor = median(present.get("floor", []), "present_ms")
+    floor = median(present["floor"], "present_ms")
     print(f"| {args.label} | F5 to the first full-screen frame | {program:.1f} ms | "
           f"{floor:.1f} ms | {program / floor:.2f}x | "
           f"100 ms {'within' if program <= 100 else 'OVER'} | {args.runs} |")
     program = median(present["program"], "present_cpu_ms")
-    floor = median(present.get("floor", []), "present_cpu_ms")
+    floor = median(present["floor"], "present_cpu_ms")
     print(f"| {args.label} | processor time, F5 to the first full-screen frame | "
           f"{program:.1f} ms | {floor:.1f} ms | {program / floor:.2f}x | - | {args.runs} |")
     print_rows(args.label, [(f"processor time, {args.race_seconds} s racing full screen", "s",

@@ -1,6 +1,7 @@
 // The floor: the least a Win32 program can do for the same show, a window with one big static
-// label that a 10 ms window timer sets from the same generator; for racing while presenting, a
-// window over the whole monitor with the label as large as presenting makes the number.
+// label that a 10 ms window timer sets from the same generator. Presenting, the label has the
+// size and font that the program's number has full screen on this screen, and the window shows
+// full screen when asked.
 #include "ui/presenting.h"
 #include "ui/win32/gdi_cache.h"
 #include "win32_probe.h"
@@ -46,40 +47,49 @@ int main(int argc, char** argv) {
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = L"KalmisenoFloor";
     RegisterClassW(&windowClass);
-    // Full screen, for racing while presenting: a window without a frame over the primary
-    // monitor, the number at the size that presenting gives it there, in its middle.
-    ui::LayoutScale scale;
-    int left = CW_USEDEFAULT, top = CW_USEDEFAULT, width = 629, height = 405;
-    DWORD style = WS_OVERLAPPEDWINDOW;
-    int centring = 0;
-    if (options.presenting) {
-        width = GetSystemMetrics(SM_CXSCREEN);
-        height = GetSystemMetrics(SM_CYSCREEN);
-        scale = ui::presentingScale(scale, programExtent, ui::Size{width, height});
-        left = 0;
-        top = 0;
-        style = WS_POPUP;
-        centring = (width - scale.length(programExtent.width)) / 2;
+    // Presenting, the label has the place and font that the program's number has full screen on
+    // this screen, and the window shows full screen when asked.
+    const bool presenting =
+        options.mode == bench::Mode::Present || options.mode == bench::Mode::RacePresenting;
+    ui::Rect number{40, 40, 553, 105};
+    int pixels = 80;
+    if (presenting) {
+        const ui::Size monitor{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        const ui::LayoutScale scale = ui::presentingScale({}, programExtent, monitor);
+        const ui::Rect contents = ui::centredContents(scale, programExtent, monitor);
+        number = scale.rect(number);
+        number.left += contents.left;
+        number.top += contents.top;
+        pixels = scale.fontPixels(pixels);
     }
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Kalmiseno", style, left, top,
-                                  width, height, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Kalmiseno", WS_OVERLAPPEDWINDOW,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, 629, 405, nullptr, nullptr,
+                                  instance, nullptr);
     Floor floor;
     theFloor = &floor;
-    const ui::Rect number = scale.rect({40, 40, 553, 105});
     floor.number = CreateWindowExW(0, L"Static", L"12345678", WS_CHILD | WS_VISIBLE | SS_CENTER,
-                                   centring + number.left, number.top, number.width, number.height,
-                                   window, nullptr, instance, nullptr);
+                                   number.left, number.top, number.width, number.height, window,
+                                   nullptr, instance, nullptr);
     // The same face as the program's number: the first of its substitutes that the system has.
     const std::wstring face = ui::win32::availableFace("Bookman Old Style", EASTEUROPE_CHARSET);
-    HFONT font = CreateFontW(-scale.fontPixels(80), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                             EASTEUROPE_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    HFONT font = CreateFontW(-pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     SendMessageW(floor.number, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
-    bench::Probe probe(options, window, [window, &floor] {
-        SetTimer(window, tickTimer, 10, nullptr);
-        return floor.number;
-    });
+    bench::Probe probe(
+        options, window,
+        [window, &floor] {
+            SetTimer(window, tickTimer, 10, nullptr);
+            return floor.number;
+        },
+        [window] {
+            // The least way to full screen: no frame, over the whole monitor.
+            SetWindowLongW(window, GWL_STYLE,
+                           GetWindowLongW(window, GWL_STYLE) & ~WS_OVERLAPPEDWINDOW);
+            SetWindowPos(window, HWND_TOP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                         GetSystemMetrics(SM_CYSCREEN), SWP_FRAMECHANGED);
+        });
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     MSG message{};

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace bench {
 
@@ -15,6 +16,8 @@ Probe* theProbe = nullptr; // a message hook has no context of its own
 constexpr UINT checkFrameMessage = WM_APP + 1;
 constexpr UINT answerBoxMessage = WM_APP + 2;
 constexpr UINT_PTR raceEndTimer = 1;
+constexpr UINT_PTR settleTimer = 2;
+constexpr UINT settleMs = 300;
 
 std::int64_t ticks() {
     LARGE_INTEGER now{};
@@ -74,6 +77,15 @@ BOOL CALLBACK answerDialog(HWND window, LPARAM) {
     return FALSE;
 }
 
+bool coversItsMonitor(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT place{};
+    GetWindowRect(window, &place);
+    return EqualRect(&place, &monitor.rcMonitor) != FALSE;
+}
+
 void finish() {
     std::fflush(stdout);
     ExitProcess(0);
@@ -83,24 +95,24 @@ void finish() {
 ProbeOptions parseProbeOptions(int argc, char** argv) {
     ProbeOptions options;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s startup|race|race-presenting|present LAUNCH [SECONDS]\n",
+        std::fprintf(stderr, "usage: %s startup|race|present|race-presenting LAUNCH [SECONDS]\n",
                      argv[0]);
         std::exit(2);
     }
-    if (std::strcmp(argv[1], "race") == 0 || std::strcmp(argv[1], "race-presenting") == 0)
-        options.mode = Mode::Race;
-    else if (std::strcmp(argv[1], "present") == 0)
-        options.mode = Mode::Present;
-    options.presenting = std::strcmp(argv[1], "race-presenting") == 0;
+    const std::string_view mode = argv[1];
+    options.mode = mode == "race"              ? Mode::Race
+                   : mode == "present"         ? Mode::Present
+                   : mode == "race-presenting" ? Mode::RacePresenting
+                                               : Mode::Startup;
     if (argc > 3)
         options.raceSeconds = std::atoi(argv[3]);
     return options;
 }
 
 Probe::Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing,
-             std::function<void()> toAudience)
+             std::function<void()> startPresenting)
     : options_(options), window_(window), startRacing_(std::move(startRacing)),
-      toAudience_(std::move(toAudience)) {
+      startPresenting_(std::move(startPresenting)) {
     theProbe = this;
     probeWindow_ =
         CreateWindowExW(0, L"Static", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -156,8 +168,11 @@ LRESULT CALLBACK Probe::probeWindowProc(HWND window, UINT message, WPARAM wParam
             EnumThreadWindows(GetCurrentThreadId(), answerDialog, 0);
             return 0;
         case WM_TIMER:
+            KillTimer(window, wParam);
             if (wParam == raceEndTimer)
                 theProbe->finishRace();
+            else if (wParam == settleTimer)
+                theProbe->askToPresent();
             return 0;
         default:
             break;
@@ -186,13 +201,19 @@ void Probe::checkFrameComplete() {
         awaitingFrame_ = true;
         return;
     }
-    if (stage_ == Stage::AudiencePage) {
-        pressF5();
+    if (awaitingFullScreen_) {
+        if (!coversItsMonitor(window_)) {
+            PostMessageW(probeWindow_, checkFrameMessage, 0, 0);
+            return;
+        }
+        awaitingFullScreen_ = false;
+        std::printf("present_ms %.3f\n", ticksToMs(ticks() - presentAskedTicks_));
+        // What it cost the program itself, whatever else the machine was doing meanwhile.
+        std::printf("present_cpu_ms %.3f\n", (processorSeconds() - cpuAtPresentAsked_) * 1000);
+        if (options_.mode == Mode::Present)
+            finish();
+        race();
         return;
-    }
-    if (stage_ == Stage::Presented) {
-        std::printf("present_frame_ms %.3f\n", ticksToMs(ticks() - f5Ticks_));
-        finish();
     }
     if (frameSeen_)
         return;
@@ -202,35 +223,32 @@ void Probe::checkFrameComplete() {
         std::printf("peak_kib %lu\n", peakKiB());
         finish();
     }
-    if (options_.mode == Mode::Present) {
-        toAudience_();
-        stage_ = Stage::AudiencePage;
-        PostMessageW(probeWindow_, checkFrameMessage, 0, 0); // once its page has painted
+    if (options_.mode == Mode::Race) {
+        race();
         return;
     }
+    // A presenter presses F5 once the window has settled, as the Qt probe waits for its window
+    // manager.
+    SetTimer(probeWindow_, settleTimer, settleMs, nullptr);
+}
+
+void Probe::askToPresent() {
+    awaitingFullScreen_ = true;
+    presentAskedTicks_ = ticks();
+    cpuAtPresentAsked_ = processorSeconds();
+    startPresenting_();
+    // Taken after the request and whatever it posted: by then the window covers its monitor,
+    // and its paints are queued.
+    PostMessageW(probeWindow_, checkFrameMessage, 0, 0);
+}
+
+void Probe::race() {
     // As the Qt probe does: the racing starts once the way to the draw page is behind, so the
     // processor time is the racing's alone.
     number_ = startRacing_();
     racing_ = true;
     cpuAtRaceStart_ = processorSeconds();
     SetTimer(probeWindow_, raceEndTimer, static_cast<UINT>(options_.raceSeconds) * 1000, nullptr);
-}
-
-void Probe::pressF5() {
-    // F5 as the keyboard sends it to the window with the focus, through the program's own loop.
-    HWND target = GetFocus() != nullptr ? GetFocus() : window_;
-    const auto keyData = [](bool released) {
-        DWORD data = 1U | (MapVirtualKeyW(VK_F5, MAPVK_VK_TO_VSC) << 16);
-        if (released)
-            data |= (1U << 30) | (1U << 31);
-        return static_cast<LPARAM>(static_cast<LONG>(data));
-    };
-    stage_ = Stage::Presented;
-    f5Ticks_ = ticks();
-    PostMessageW(target, WM_KEYDOWN, VK_F5, keyData(false));
-    PostMessageW(target, WM_KEYUP, VK_F5, keyData(true));
-    // Taken after the key: by then the window covers its monitor, and its paints are queued.
-    PostMessageW(probeWindow_, checkFrameMessage, 0, 0);
 }
 
 void Probe::finishRace() {

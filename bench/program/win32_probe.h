@@ -1,7 +1,8 @@
 // Instruments a running Win32 program for the whole-program benchmarks, as the Qt probe does for
 // Qt: the moment of the first whole frame, the processor time and the repaint cadence while a
-// number races (windowed, or presenting full screen), the time from F5 to the first full-screen
-// frame, and the peak memory (PeakWorkingSetSize), printed as "key value" lines.
+// number races (in the window, or presenting full screen), the time and the processor time from
+// the request to present to the first full-screen frame, and the peak memory
+// (PeakWorkingSetSize), printed as "key value" lines.
 //
 // A Windows program under Wine cannot read Linux's CLOCK_MONOTONIC, which the harness's launch
 // time is on. So the first frame is printed as the wall-clock time (UTC, 100 ns steps) at which
@@ -17,31 +18,29 @@
 
 namespace bench {
 
-// Startup: to the first frame. Race: the number races for a while. Present: from F5 on the
-// audience's page to the first full-screen frame ("present_frame_ms").
-enum class Mode { Startup, Race, Present };
+// startup: the first frame; race: racing in the window; present: from the request to present to
+// the first full-screen frame; race-presenting: racing full screen.
+enum class Mode { Startup, Race, Present, RacePresenting };
 
 struct ProbeOptions {
     Mode mode = Mode::Startup;
-    // Racing while presenting full screen ("race-presenting" on the command line).
-    bool presenting = false;
     int raceSeconds = 10;
 };
 
-// Reads "startup|race|race-presenting|present LAUNCH [SECONDS]" from the command line (LAUNCH is
+// Reads "startup|race|present|race-presenting LAUNCH [SECONDS]" from the command line (LAUNCH is
 // the harness's and is not used here).
 ProbeOptions parseProbeOptions(int argc, char** argv);
 
 class Probe {
 public:
     // window: the program's main window.
-    // startRacing: called once the first frame is complete, to set the number racing; it
-    // returns the window the number is drawn in (a program may make it only when its page
-    // shows): a static control of its own, or the page that draws it.
-    // toAudience: for Mode::Present, called once the first frame is complete, to turn to the
-    // page the audience sees, where F5 is then pressed.
+    // startRacing: called once the first frame is complete (the first full-screen one, when
+    // presenting), to set the number racing; it returns the window the number is drawn in (a
+    // program may make it only when its page shows): a static control of its own, or the page
+    // that draws it.
+    // startPresenting: asks the program to present full screen, as its user would.
     Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing,
-          std::function<void()> toAudience = {});
+          std::function<void()> startPresenting = {});
     ~Probe();
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
@@ -57,17 +56,19 @@ private:
     void onMessageSeen(const MSG& message);
     void onNumberSet(HWND window);
     void checkFrameComplete();
-    void pressF5();
+    void askToPresent();
+    void race();
     void finishRace();
 
     ProbeOptions options_;
     HWND window_;
     HWND number_ = nullptr;
     std::function<HWND()> startRacing_;
-    std::function<void()> toAudience_;
-    // For Mode::Present: the audience's page shows, F5 went down at f5Ticks_.
-    enum class Stage { FirstFrame, AudiencePage, Presented } stage_ = Stage::FirstFrame;
-    std::int64_t f5Ticks_ = 0;
+    std::function<void()> startPresenting_;
+    // Presenting: asked at presentAskedTicks_, the first full-screen frame awaited.
+    bool awaitingFullScreen_ = false;
+    std::int64_t presentAskedTicks_ = 0;
+    double cpuAtPresentAsked_ = 0;
     HWND probeWindow_ = nullptr;
     HHOOK hook_ = nullptr;
     HHOOK sentHook_ = nullptr;

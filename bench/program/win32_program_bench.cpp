@@ -13,23 +13,27 @@ int main(int argc, char** argv) {
     auto& form = dynamic_cast<ui::win32::Win32Form&>(mainForm.form());
 
     const bench::Probe* attached = nullptr;
-    // On to the draw page, answering the message as the presenter does.
-    const auto toAudience = [&mainForm, &attached] {
-        mainForm.Button2Click(nullptr);
-        attached->answerNextBox();
-        mainForm.Button2Click(nullptr);
-    };
     bench::Probe probe(
         options, form.window(),
-        [&mainForm, &form, &options, &toAudience] {
-            toAudience();
-            if (options.presenting)
-                form.startPresenting(); // as F5 does
+        [&mainForm, &form, &attached] {
+            // On to the draw page, answering the message as the presenter does, and press Draw.
+            mainForm.Button2Click(nullptr);
+            attached->answerNextBox();
+            mainForm.Button2Click(nullptr);
             mainForm.Button3Click(nullptr);
             // The number is drawn by the draw page: its paints are the number's.
             return form.native("losuj")->hwnd();
         },
-        toAudience);
+        [&form] {
+            // F5, as the keyboard sends it to the window with the focus: through the program's
+            // own message loop.
+            HWND target = GetFocus() != nullptr ? GetFocus() : form.window();
+            const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(VK_F5, MAPVK_VK_TO_VSC))
+                                    << 16;
+            PostMessageW(target, WM_KEYDOWN, VK_F5, 1 | scanCode);
+            PostMessageW(target, WM_KEYUP, VK_F5,
+                         static_cast<LPARAM>(static_cast<LONG>(0xC0000001U)) | scanCode);
+        });
     attached = &probe;
     return application->run(mainForm.form());
 }
