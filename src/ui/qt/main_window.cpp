@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace ui::qt {
 
 MainWindow::MainWindow(const QString& title, QSize outerSize)
@@ -124,10 +126,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 // The scroll area is exactly the contents' place; the margins around it show the window's colour.
+// Until the window manager has made the window full screen, the place may be larger than the
+// window: no margin then, rather than a negative one.
 void MainWindow::placeContents() {
     const QRect place = contentsPlace_(size());
-    setContentsMargins(place.left(), place.top(), width() - place.right() - 1,
-                       height() - place.bottom() - 1);
+    const auto margin = [](int pixels) { return std::max(pixels, 0); };
+    setContentsMargins(margin(place.left()), margin(place.top()),
+                       margin(width() - place.right() - 1), margin(height() - place.bottom() - 1));
 }
 
 // The scroll bars know their range again only once the window has its old size back.
