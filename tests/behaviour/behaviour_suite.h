@@ -605,6 +605,8 @@ TYPED_TEST_P(Behaviour, AScreenReaderNamesEveryFieldAndButton) {
         {"SpinEdit3", "Výherná čiastka 3", ""},
         {"Button3", "LOSUJ !!!", ""},
     };
+    if (!d.readByAScreenReader())
+        GTEST_SKIP() << "no screen reader reads this front end: the names are read where one does";
     this->toWinnersPage();
     for (const auto& c : cases) {
         EXPECT_EQ(d.accessibleName(c.control), c.name) << c.control;

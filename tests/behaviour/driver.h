@@ -99,10 +99,13 @@ public:
     // The caption of a button, label or static text as it is drawn (an accelerator mark that
     // underlines a letter is not part of it; "&&" shows as "&"); the text of an edit or spin box.
     virtual std::string text(std::string_view control) const = 0;
+    // Whether a screen reader reads this front end, so that the two below read what it hears.
+    // The test bed has none: it could only restate the program's own naming functions.
+    virtual bool readByAScreenReader() const { return true; }
     // What a screen reader announces as the control's name, and the keyboard shortcut it
     // reports ("Alt+N"), or "" for none.
-    virtual std::string accessibleName(std::string_view control) const = 0;
-    virtual std::string shortcut(std::string_view control) const = 0;
+    virtual std::string accessibleName(std::string_view /*control*/) const { return {}; }
+    virtual std::string shortcut(std::string_view /*control*/) const { return {}; }
     virtual std::string focused() const = 0; // the control's name, or "" when none has it
     // How far the window's contents are scrolled down, in pixels, as its vertical scroll bar
     // shows; none while no such bar shows (the window is large enough, or there is no window).

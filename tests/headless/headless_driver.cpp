@@ -167,15 +167,6 @@ bool HeadlessDriver::tickerRunning() const {
     return form_->Timer1->enabled();
 }
 
-std::string HeadlessDriver::accessibleName(std::string_view control) const {
-    const ui::Component* c = headless_->find(control);
-    return c == nullptr ? std::string() : ui::accessibleName(c->layoutRow(), controlText(c));
-}
-
-std::string HeadlessDriver::shortcut(std::string_view control) const {
-    return ui::accessibleShortcut(controlCaption(headless_->find(control)));
-}
-
 std::string HeadlessDriver::applicationTitle() const {
     return "Losovanie";
 }

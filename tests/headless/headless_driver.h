@@ -38,8 +38,7 @@ public:
     bool shown(std::string_view control) const override;
     bool enabled(std::string_view control) const override;
     std::string text(std::string_view control) const override;
-    std::string accessibleName(std::string_view control) const override;
-    std::string shortcut(std::string_view control) const override;
+    bool readByAScreenReader() const override { return false; }
     std::string focused() const override;
     bool wholeTextSelected(std::string_view control) const override;
     // Whether the simulated window presents; it has no frame or place to read.

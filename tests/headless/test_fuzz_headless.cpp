@@ -45,10 +45,7 @@ public:
             std::erase(t, '&');
         return t;
     }
-    std::string accessibleName(std::string_view c) const override {
-        return inner_.accessibleName(c);
-    }
-    std::string shortcut(std::string_view c) const override { return inner_.shortcut(c); }
+    bool readByAScreenReader() const override { return inner_.readByAScreenReader(); }
     std::string focused() const override { return inner_.focused(); }
     bool wholeTextSelected(std::string_view c) const override {
         return inner_.wholeTextSelected(c);
