@@ -2,7 +2,7 @@
 // label that a 10 ms window timer sets from the same generator; for racing while presenting, a
 // window over the whole monitor with the label as large as presenting makes the number.
 #include "ui/presenting.h"
-#include "ui/win32/gdi_cache.h"
+#include "ui/win32/window/gdi_cache.h"
 #include "win32_probe.h"
 #include "wizard/number_generator.h"
 
