@@ -6,33 +6,31 @@
 set -euo pipefail
 front_end=$1/src/ui/win32
 floors=(window controls form app) # from the bottom up
-
-floor_of() { # folder -> its floor's number, or nothing
-    local i
-    for i in "${!floors[@]}"; do
-        [ "${floors[$i]}" = "$1" ] && echo "$i" && return
-    done
-    return 0
-}
+declare -A floor_of
+for i in "${!floors[@]}"; do floor_of[${floors[$i]}]=$i; done
+include_pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/win32/([^"]*)"'
 
 failures=0
 while IFS= read -r -d '' file; do
     relative=${file#"$front_end"/}
     folder=${relative%%/*}
-    own=$(floor_of "$folder")
-    if [ "$folder" = "$relative" ] || [ -z "$own" ]; then
+    if [ "$folder" = "$relative" ] || [ -z "${floor_of[$folder]:-}" ]; then
         echo "$relative: stands on no floor (${floors[*]})"
         failures=$((failures + 1))
         continue
     fi
-    while IFS= read -r line; do
-        included=$(sed -E 's|.*"ui/win32/([^"]*)".*|\1|' <<<"${line#*:}")
-        other=$(floor_of "${included%%/*}")
+    own=${floor_of[$folder]}
+    number=0
+    while IFS= read -r line || [ -n "$line" ]; do
+        number=$((number + 1))
+        [[ $line =~ $include_pattern ]] || continue
+        included=${BASH_REMATCH[1]}
+        other=${floor_of[${included%%/*}]:-}
         if [ -z "$other" ] || [ "$other" -gt "$own" ]; then
-            echo "$relative:${line%%:*}: includes ui/win32/$included, above the ${floors[$own]} floor"
+            echo "$relative:$number: includes ui/win32/$included, above the ${floors[$own]} floor"
             failures=$((failures + 1))
         fi
-    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/win32/' "$file" || true)
+    done <"$file"
 done < <(find "$front_end" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 
 if [ "$failures" -gt 0 ]; then
