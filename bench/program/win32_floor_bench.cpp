@@ -3,7 +3,7 @@
 // size and font that the program's number has full screen on this screen, and the window shows
 // full screen when asked.
 #include "ui/presenting.h"
-#include "ui/win32/gdi_cache.h"
+#include "ui/win32/window/gdi_cache.h"
 #include "win32_probe.h"
 #include "wizard/number_generator.h"
 

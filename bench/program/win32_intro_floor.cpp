@@ -4,8 +4,8 @@
 // ended. Its first paint, against the program's, measured from outside (first_damage.cpp), is
 // what the program's own work costs.
 #include "intro_screen.h"
-#include "ui/win32/gdi_cache.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window/gdi_cache.h"
+#include "ui/win32/window/wide_text.h"
 
 #include <windows.h>
 

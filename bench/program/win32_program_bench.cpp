@@ -1,8 +1,8 @@
 // The Windows program, unchanged, with a probe attached: the same start-up as src/kalmiseno.cpp.
 #include "forms/f_kalmiseno.h"
 #include "ui/form.h"
-#include "ui/win32/native_control.h"
-#include "ui/win32/win32_form.h"
+#include "ui/win32/controls/native_control.h"
+#include "ui/win32/form/win32_form.h"
 #include "win32_probe.h"
 
 int main(int argc, char** argv) {

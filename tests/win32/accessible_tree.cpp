@@ -1,6 +1,6 @@
 #include "accessible_tree.h"
 
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window/wide_text.h"
 
 #include <oleacc.h>
 

@@ -1,6 +1,6 @@
 #include "program_from_outside.h"
 
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window/wide_text.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "real_keyboard.h"
 
 #include "behaviour/key_hold_command.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window/wide_text.h"
 
 #include <gtest/gtest.h>
 

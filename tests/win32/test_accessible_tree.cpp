@@ -7,7 +7,7 @@
 
 #include "forms/f_kalmiseno_layout.h"
 #include "ui/accessible_names.h"
-#include "ui/win32/win32_form.h"
+#include "ui/win32/form/win32_form.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // as the same text drawn whole in that face.
 #include "win32_driver.h"
 
-#include "ui/win32/gdi_cache.h"
-#include "ui/win32/painted_text.h"
-#include "ui/win32/win32_form.h"
+#include "ui/win32/controls/painted_text.h"
+#include "ui/win32/form/win32_form.h"
+#include "ui/win32/window/gdi_cache.h"
 
 #include <gtest/gtest.h>
 

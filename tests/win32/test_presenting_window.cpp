@@ -3,9 +3,9 @@
 // hides over the show at rest and shows again when it moves.
 #include "win32_driver.h"
 
-#include "ui/win32/idle_pointer.h"
-#include "ui/win32/win32_application.h"
-#include "ui/win32/win32_form.h"
+#include "ui/win32/app/win32_application.h"
+#include "ui/win32/form/win32_form.h"
+#include "ui/win32/window/idle_pointer.h"
 
 #include <gtest/gtest.h>
 

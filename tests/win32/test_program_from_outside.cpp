@@ -8,7 +8,7 @@
 
 #include "forms/f_kalmiseno_layout.h"
 #include "ui/accessible_names.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window/wide_text.h"
 
 #include <gtest/gtest.h>
 

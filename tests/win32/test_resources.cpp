@@ -1,6 +1,6 @@
 // The Windows program's resources, read back from the built file: the icon, the version record
 // with its language, and the manifest. ctest names the file in KALMISENO_PROGRAM.
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window/wide_text.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -9,8 +9,8 @@
 
 #include "frame_checks.h"
 #include "screenshot.h"
-#include "ui/win32/wide_text.h"
-#include "ui/win32/win32_form.h"
+#include "ui/win32/form/win32_form.h"
+#include "ui/win32/window/wide_text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 #include "ui/app_title.h"
 #include "ui/font_substitutes.h"
 #include "ui/layout_scale.h"
-#include "ui/win32/native_control.h"
-#include "ui/win32/painted_text.h"
-#include "ui/win32/spin_arrows.h"
-#include "ui/win32/wide_text.h"
-#include "ui/win32/win32_application.h"
-#include "ui/win32/win32_controls.h"
-#include "ui/win32/win32_form.h"
-#include "ui/win32/window_text.h"
+#include "ui/win32/app/win32_application.h"
+#include "ui/win32/controls/native_control.h"
+#include "ui/win32/controls/painted_text.h"
+#include "ui/win32/controls/spin_arrows.h"
+#include "ui/win32/controls/win32_controls.h"
+#include "ui/win32/form/win32_form.h"
+#include "ui/win32/window/wide_text.h"
+#include "ui/win32/window/window_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,47 @@
+// What the controls ask of the window that holds them all (the form): where each one goes, its
+// id, font and colours, building the controls of a page when it first shows, and telling it when
+// a control shows, hides or gives up the focus. The controls see their form through this alone,
+// so that they need nothing of the form's own workings; the form answers it.
+#pragma once
+
+#include "ui/layout_row.h"
+#include "ui/layout_scale.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace ui::win32 {
+
+class FormControl;
+
+class ControlHost {
+public:
+    ControlHost();
+    virtual ~ControlHost();
+    ControlHost(const ControlHost&) = delete;
+    ControlHost& operator=(const ControlHost&) = delete;
+
+    // The host whose top-level window holds the window (or is it), or nullptr.
+    static ControlHost* ofWindow(HWND window);
+    // The host's top-level window; nullptr until it is made.
+    virtual HWND window() const = 0;
+    // The built controls whose window, or whose drawing, is on this window, in the layout's order.
+    virtual std::vector<FormControl*> controlsIn(HWND window) const = 0;
+
+    virtual const LayoutScale& scale() const = 0;
+    virtual HWND parentWindowOf(const LayoutRow& row) const = 0;
+    virtual int controlId(const LayoutRow& row) const = 0;
+    virtual LayoutFont fontOf(const LayoutRow& row) const = 0;
+    virtual COLORREF backgroundOf(const LayoutRow& row) const = 0;
+    virtual HBRUSH brush(COLORREF color) = 0;
+    // The focused control became hidden or disabled: the focus passes on, as in a dialog.
+    virtual void passFocusOn() = 0;
+    // Builds the controls on a page that has not shown yet (on the page that holds the control,
+    // for the second).
+    virtual void buildControlsOn(const LayoutRow& page) = 0;
+    virtual void buildControlsOf(const LayoutRow& row) = 0;
+    virtual void childVisibilityChanged(const LayoutRow& row) = 0;
+};
+
+} // namespace ui::win32

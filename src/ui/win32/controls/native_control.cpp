@@ -1,0 +1,139 @@
+#include "ui/win32/controls/native_control.h"
+
+#include "ui/win32/controls/control_host.h"
+#include "ui/win32/window/wide_text.h"
+
+#include <utility>
+#include <vector>
+
+namespace ui::win32 {
+
+namespace {
+// Which control each window belongs to. Kept in the process rather than as a window property:
+// under Wine every property read is a round trip to the window server, and the owner is looked
+// up for every notification, every paint of a button and every key the dialog keyboard checks.
+// A few dozen windows: a plain list searched in order is as quick as a hash and smaller.
+std::vector<std::pair<HWND, NativeControl*>>& owners() {
+    static std::vector<std::pair<HWND, NativeControl*>> list;
+    return list;
+}
+} // namespace
+
+NativeControl::~NativeControl() {
+    std::erase_if(owners(), [this](const auto& entry) { return entry.second == this; });
+}
+
+NativeControl* NativeControl::fromWindow(HWND window) {
+    for (const auto& [own, control] : owners()) {
+        if (own == window)
+            return control;
+    }
+    return nullptr;
+}
+
+HWND NativeControl::hwnd() const {
+    if (hwnd_ == nullptr)
+        form().buildControlsOf(row());
+    return hwnd_;
+}
+
+void NativeControl::attach(HWND window) {
+    if (hwnd_ == nullptr)
+        hwnd_ = window;
+    owners().emplace_back(window, this);
+}
+
+HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
+                                 DWORD style) {
+    return createWindow(exStyle, windowClass, text, style, layoutPlace(form().scale(), POINT{}));
+}
+
+HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
+                                 DWORD style, const RECT& place) {
+    const std::wstring caption = widen(text);
+    HWND window = CreateWindowExW(
+        exStyle | WS_EX_NOPARENTNOTIFY, windowClass, caption.c_str(),
+        style | WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top, place.right - place.left,
+        place.bottom - place.top, form().parentWindowOf(row()),
+        reinterpret_cast<HMENU>(form().controlId(row())), GetModuleHandleW(nullptr), nullptr);
+    attach(window);
+    notePlace(window, place);
+    return window;
+}
+
+void NativeControl::notePlace(HWND window, const RECT& place) {
+    (window == partner_ ? partnerPlace_ : hwndPlace_) = place;
+}
+
+void NativeControl::moveTo(HWND window, const RECT& place) {
+    RECT& current = window == partner_ ? partnerPlace_ : hwndPlace_;
+    if (EqualRect(&current, &place) != FALSE)
+        return;
+    current = place;
+    MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               TRUE);
+}
+
+void NativeControl::place(const LayoutScale& scale, POINT offset) {
+    moveTo(hwnd(), layoutPlace(scale, offset));
+}
+
+void NativeControl::setFont(HFONT font, bool redraw) {
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw ? TRUE : FALSE);
+}
+
+bool NativeControl::holdsFocus() const {
+    HWND focus = GetFocus();
+    if (focus == nullptr)
+        return false;
+    for (HWND own : {hwnd_, partner_}) {
+        if (own != nullptr && (focus == own || IsChild(own, focus)))
+            return true;
+    }
+    return false;
+}
+
+RECT NativeControl::screenPlace() const {
+    RECT place{};
+    GetWindowRect(hwnd(), &place);
+    if (partner_ != nullptr) {
+        RECT partnerPlace{};
+        GetWindowRect(partner_, &partnerPlace);
+        UnionRect(&place, &place, &partnerPlace);
+    }
+    return place;
+}
+
+bool NativeControl::shownFlag() const {
+    return (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void NativeControl::setShown(bool shown) {
+    if (shown == shownFlag())
+        return;
+    const bool hadFocus = !shown && holdsFocus();
+    for (HWND own : {hwnd_, partner_}) {
+        if (own != nullptr)
+            ShowWindow(own, shown ? SW_SHOWNA : SW_HIDE);
+    }
+    form().childVisibilityChanged(row());
+    if (hadFocus)
+        form().passFocusOn();
+}
+
+bool NativeControl::enabledFlag() const {
+    return IsWindowEnabled(hwnd()) != FALSE;
+}
+
+void NativeControl::setEnabledFlag(bool enabled) {
+    (void)hwnd(); // the windows exist from here on
+    const bool hadFocus = !enabled && holdsFocus();
+    for (HWND own : {hwnd_, partner_}) {
+        if (own != nullptr)
+            EnableWindow(own, enabled ? TRUE : FALSE);
+    }
+    if (hadFocus)
+        form().passFocusOn();
+}
+
+} // namespace ui::win32

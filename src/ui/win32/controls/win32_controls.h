@@ -1,0 +1,75 @@
+// The leaf controls: push buttons, edits and the spin box (an edit with its arrows beside it) on
+// native windows; labels and static texts drawn by their page.
+#pragma once
+
+#include "ui/win32/controls/native_control.h"
+#include "ui/win32/controls/painted_text.h"
+#include "ui/win32/controls/spin_arrows.h"
+
+#include <memory>
+#include <utility>
+
+namespace ui::win32 {
+
+class Win32Button final : public Native<ui::Button> {
+public:
+    using ShownBy::ShownBy;
+    void build() override;
+    ~Win32Button() override;
+    std::string caption() const override;
+    void setCaption(std::string_view caption) override;
+    // The accelerator letter the caption marks with "&", upper-cased, or 0 when it marks none.
+    wchar_t accelerator() const;
+    void onCommand(WORD code) override;
+    HBRUSH onControlColor(HDC dc) override;
+};
+
+class Win32Label final : public Painted<ui::Label> {
+public:
+    using ShownBy::ShownBy;
+    std::string caption() const override;
+    void setCaption(std::string_view caption) override;
+};
+
+class Win32StaticText final : public Painted<ui::StaticText> {
+public:
+    using ShownBy::ShownBy;
+    std::string caption() const override;
+};
+
+class Win32Edit final : public Native<ui::Edit> {
+public:
+    using ShownBy::ShownBy;
+    void build() override;
+    ~Win32Edit() override;
+    std::string text() const override;
+    void setText(std::string_view text) override;
+
+private:
+    static LRESULT CALLBACK filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+class Win32SpinEdit final : public Native<ui::SpinEdit> {
+public:
+    using ShownBy::ShownBy;
+    void build() override;
+    ~Win32SpinEdit() override;
+    std::string text() const override;
+    void setText(std::string_view text) override;
+    HWND arrows() const { return partner(); }
+
+    void onCommand(WORD code) override;
+    void place(const LayoutScale& scale, POINT offset) override;
+    // One step of the amount, as an arrow, the Up or Down key or a notch of the wheel makes.
+    void step(bool up);
+
+private:
+    // The edit's place and the arrows' beside it.
+    std::pair<RECT, RECT> places(const LayoutScale& scale, POINT offset) const;
+    void normalize();
+    static LRESULT CALLBACK filterTyping(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    std::unique_ptr<SpinArrows> arrows_;
+};
+
+} // namespace ui::win32

@@ -1,0 +1,154 @@
+// The main window on the Win32 API: a top-level window of its own class that owns every control
+// of a stored layout, lays them out at the screen's scale (one function for creation, for
+// WM_DPICHANGED, as in the DPIAwarenessPerWindow sample, and for presenting), scrolls its
+// contents when it is smaller than they reach, keeps the keyboard rules of a dialog, and presents
+// the show full screen on one monitor (ui/presenting.h).
+#pragma once
+
+#include "ui/form.h"
+#include "ui/layout_scale.h"
+#include "ui/layout_tree.h"
+#include "ui/presenting.h"
+#include "ui/wheel_rule.h"
+#include "ui/win32/controls/control_host.h"
+#include "ui/win32/controls/control_parent.h"
+#include "ui/win32/window/gdi_cache.h"
+#include "ui/win32/window/idle_pointer.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace ui::win32 {
+
+class FormControl;
+class NativeControl;
+class Win32Timer;
+
+class Win32Form final : public ui::Form, public ControlParent, public ControlHost {
+public:
+    explicit Win32Form(std::span<const LayoutRow> layout);
+    ~Win32Form() override;
+
+    bool visible() const override;
+    void setVisible(bool visible) override;
+    bool enabled() const override;
+    void setEnabled(bool enabled) override;
+    void setActiveControl(Control* control) override;
+    Control* activeControl() const override;
+    void showMessage(std::string_view text) override;
+
+    HWND window() const override { return window_; }
+    // Shows the window, where it was made: centred on the whole desktop (all monitors together).
+    void show();
+    // Whether destroying the window ends the message loop (the program's main form does).
+    void setQuitOnDestroy(bool quit) { quitOnDestroy_ = quit; }
+    // The keyboard handling of a dialog, for the message loop; true when the message is done.
+    bool translateDialogMessage(MSG& message);
+    // An error box, modal like the message box.
+    void showError(std::string_view text);
+
+    // The controls the Tab key visits, in order, as they are now.
+    std::vector<Control*> keyboardOrder() const;
+    NativeControl* native(std::string_view name) const;
+    std::vector<FormControl*> controlsIn(HWND window) const override;
+    const LayoutScale& scale() const override { return scale_; }
+    // The layout scale rule for a screen of this dpi: fonts, places and sizes anew.
+    void applyDpi(int dpi);
+
+    // --- presenting (win32_form_presenting.cpp)
+    // Covers the monitor that holds most of the window, without a frame, with everything inside
+    // scaled by the presenting factor and centred; nothing happens when it presents already.
+    void startPresenting();
+    // Brings back the window exactly as it was: place, size, frame, scroll position.
+    void stopPresenting();
+    bool presenting() const { return presenting_; }
+
+    // --- what the controls ask of their form (ControlHost)
+    HWND parentWindowOf(const LayoutRow& row) const override;
+    int controlId(const LayoutRow& row) const override;
+    LayoutFont fontOf(const LayoutRow& row) const override;
+    COLORREF backgroundOf(const LayoutRow& row) const override;
+    HBRUSH brush(COLORREF color) override { return brushes_.get(color); }
+    void passFocusOn() override;
+    void buildControlsOn(const LayoutRow& page) override;
+    void buildControlsOf(const LayoutRow& row) override;
+    void childVisibilityChanged(const LayoutRow& row) override;
+
+private:
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void createControls();
+    Component* createControl(const LayoutRow& row);
+    bool waitsForItsPage(const LayoutRow& row) const;
+    void applyFonts();
+    void placeControls();
+    void updateScrollBars();
+    void scroll(int bar, WORD request);
+    // The wheel turned by delta (WHEEL_DELTA a notch) with the pointer at a point of the screen:
+    // the wheel rule steps the focused amount box under the pointer or scrolls the form.
+    void turnWheel(int delta, POINT screen);
+    // Scrolls the form, if it is smaller than its contents, until the control that holds the
+    // focus shows.
+    void bringIntoView(HWND focus);
+    SIZE contentExtent() const;
+    int fontPixels(const LayoutRow& row) const;
+    bool shownInForm(HWND window) const;
+    void pressAccelerator(wchar_t letter);
+    void modalBox(std::string_view text, UINT flags);
+    void onActivate(bool active);
+    // Fonts, places and scroll bars anew at the scale of the screen, or while presenting at the
+    // presenting scale of the monitor the window covers, with these fonts; returns the fonts
+    // that were in use.
+    std::unique_ptr<FontCache> applyScale(std::unique_ptr<FontCache> fonts);
+
+    // --- presenting
+    // What the presenter's key or click in the message does; true when it is done with.
+    bool presenterInput(const MSG& message);
+    void carryOut(PresenterAction action);
+    PresenterState presenterState() const;
+    bool onAudiencePage() const;
+    void pressRemoteNext();
+    void blackOut(bool black);
+    // Puts the window over the whole of the monitor it is on; the caller lays it out.
+    void coverMonitor();
+    // The offset that centres the scaled contents in the window while presenting.
+    POINT centringOffset() const;
+
+    std::span<const LayoutRow> layout_;
+    LayoutTree tree_;
+    HWND window_ = nullptr;
+    LayoutScale scale_;
+    std::unique_ptr<FontCache> fonts_ = std::make_unique<FontCache>();
+    BrushCache brushes_;
+    POINT scrollOffset_{};
+    // The scale of the screen the window is on; scale_ is this one but while presenting.
+    LayoutScale screenScale_;
+    bool shownOnce_ = false;
+    // The timers, apart: their messages come a hundred times a second while the number races.
+    std::vector<Win32Timer*> timers_;
+    bool quitOnDestroy_ = false;
+    bool updatingScrollBars_ = false;
+    WheelRule wheelRule_;
+    HWND focusWhileInactive_ = nullptr;
+
+    // Presenting, and the window as it was before, to come back to.
+    bool presenting_ = false;
+    bool blackScreen_ = false;
+    // The key that went down as a presenter's key (F5, Esc, ...): its release is the presenter's
+    // too. 0 when none.
+    WPARAM presenterKeyDown_ = 0;
+    // While the frame and place change: the layout waits until both are done.
+    bool layoutHeld_ = false;
+    WINDOWPLACEMENT windowedPlacement_{};
+    LONG windowedStyle_ = 0;
+    POINT windowedScroll_{};
+    // The windowed fonts, kept while presenting for the way back.
+    std::unique_ptr<FontCache> windowedFonts_;
+    HWND curtain_ = nullptr; // the black screen, over everything in the window
+    IdlePointer idlePointer_;
+};
+
+} // namespace ui::win32

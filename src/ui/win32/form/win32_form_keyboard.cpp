@@ -1,0 +1,140 @@
+// The form's focus and keyboard rules, as a dialog keeps them.
+#include "ui/win32/controls/native_control.h"
+#include "ui/win32/controls/win32_controls.h"
+#include "ui/win32/form/win32_form.h"
+#include "ui/win32/window/held_keys.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace ui::win32 {
+
+namespace {
+// Whether the message's window takes typed characters (an edit), as it tells the dialog manager.
+bool takesCharacters(MSG& message) {
+    const LRESULT code = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
+                                      reinterpret_cast<LPARAM>(&message));
+    return (code & DLGC_WANTCHARS) != 0;
+}
+
+} // namespace
+
+bool Win32Form::shownInForm(HWND window) const {
+    for (HWND at = window; at != nullptr && at != window_; at = GetParent(at)) {
+        if ((GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE) == 0)
+            return false;
+    }
+    return true;
+}
+
+std::vector<Control*> Win32Form::keyboardOrder() const {
+    const auto pageShown = [this](const LayoutRow& page) {
+        return get<PageControl>(page.parent).activePage().name() == page.name;
+    };
+    const auto reachable = [this](const LayoutRow& row) {
+        const NativeControl* control = native(row.name);
+        return control != nullptr && shownInForm(control->hwnd()) &&
+               IsWindowEnabled(control->hwnd());
+    };
+    std::vector<Control*> order;
+    for (const LayoutRow* row : tree_.keyboardOrder(pageShown, reachable))
+        order.push_back(&native(row->name)->control());
+    return order;
+}
+
+void Win32Form::passFocusOn() {
+    const auto order = keyboardOrder();
+    setActiveControl(order.empty() ? nullptr : order.front());
+}
+
+void Win32Form::setActiveControl(Control* control) {
+    auto* native = dynamic_cast<NativeControl*>(control);
+    if (native == nullptr) {
+        SetFocus(window_); // the window keeps the keyboard, no control has it
+        return;
+    }
+    SetFocus(native->hwnd());
+    bringIntoView(native->hwnd());
+    const ControlKind kind = native->row().kind;
+    if (kind == ControlKind::Edit || kind == ControlKind::SpinEdit)
+        SendMessageW(native->hwnd(), EM_SETSEL, 0, -1); // typing replaces the whole text
+}
+
+Control* Win32Form::activeControl() const {
+    NativeControl* native = NativeControl::fromWindow(GetFocus());
+    return native != nullptr ? &native->control() : nullptr;
+}
+
+bool Win32Form::translateDialogMessage(MSG& message) {
+    const bool key = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+    // While presenting, the pointer's moves and clicks concern the presenter too.
+    const bool mouse =
+        presenting_ &&
+        ((message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) ||
+         (message.message >= WM_NCMOUSEMOVE && message.message <= WM_NCMBUTTONDBLCLK));
+    // Only keys concern the dialog keyboard; everything else (the ticker's timer a hundred times
+    // a second among it) goes straight to its window.
+    if (!key && !mouse)
+        return false;
+    if (!IsWindow(window_))
+        return false;
+    const bool ours = message.hwnd == window_ || IsChild(window_, message.hwnd);
+    if (mouse)
+        return ours && presenterInput(message);
+    // A key held down is one press: the dialog manager would press a button again on every
+    // auto-repeat of Enter, starting and stopping the draw in a burst, and Alt with a letter
+    // would turn page after page. Presenting's keys (F5, Page Down, ...) as well.
+    if (ours && isIdleRepeat(message))
+        return true;
+    if (ours && presenterInput(message))
+        return true;
+    // Alt with a letter: only a shown and enabled button's accelerator; never the system menu's.
+    if (ours && message.message == WM_SYSCHAR && message.wParam != L' ') {
+        pressAccelerator(static_cast<wchar_t>(message.wParam));
+        return true;
+    }
+    // A letter typed where no text is taken (a button, or the window once no control has the
+    // focus) is dropped: the dialog manager would take it as a button's mnemonic, and a stray key
+    // must not turn the page in front of the audience. Accelerators are Alt with the letter.
+    if (ours && message.message == WM_CHAR && !takesCharacters(message)) {
+        return true;
+    }
+    if (IsDialogMessageW(window_, &message) == FALSE)
+        return false;
+    // Tab and Shift+Tab move the focus: in a window smaller than its contents it stays in view.
+    bringIntoView(GetFocus());
+    return true;
+}
+
+void Win32Form::pressAccelerator(wchar_t letter) {
+    const auto wanted = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(letter)));
+    for (const auto& component : components()) {
+        auto* button = dynamic_cast<Win32Button*>(component.get());
+        // A button without a window yet is on a page that has not shown.
+        if (button != nullptr && button->hasWindow() && button->accelerator() == wanted &&
+            IsWindowVisible(button->hwnd()) && IsWindowEnabled(button->hwnd())) {
+            SendMessageW(button->hwnd(), BM_CLICK, 0, 0);
+            return;
+        }
+    }
+    MessageBeep(MB_OK);
+}
+
+void Win32Form::onActivate(bool active) {
+    // As a dialog does: the focus comes back to the control that had it.
+    if (!active) {
+        HWND focus = GetFocus();
+        focusWhileInactive_ = focus != nullptr && IsChild(window_, focus) ? focus : nullptr;
+        return;
+    }
+    HWND restore = focusWhileInactive_;
+    if (restore != nullptr && IsWindow(restore) && IsChild(window_, restore) &&
+        IsWindowVisible(restore) && IsWindowEnabled(restore)) {
+        SetFocus(restore);
+        bringIntoView(restore);
+    } else {
+        SetFocus(window_);
+    }
+}
+
+} // namespace ui::win32

@@ -1,0 +1,254 @@
+// Presenting on a projector, the Win32 way to full screen: keep the window's placement, drop its
+// frame and cover the monitor that MonitorFromWindow names (the one that holds most of the
+// window, as ui::monitorHoldingMost picks it), then restore both. The contents are laid out by
+// the form's one layout function at the presenting scale of ui/presenting.h, which also decides
+// what a presenter's keys do.
+#include "ui/win32/controls/native_control.h"
+#include "ui/win32/form/win32_form.h"
+
+#include <utility>
+
+namespace ui::win32 {
+
+namespace {
+constexpr wchar_t curtainClass[] = L"KalmisenoCurtain";
+// What a windowed top-level window has around its contents: caption, frame, buttons, bars.
+constexpr LONG aroundTheContents = WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL;
+
+PresenterKey presenterKeyOf(const MSG& message) {
+    // With Alt a key is a menu's or the system's; for a presenter it is any key.
+    if (message.message != WM_KEYDOWN)
+        return PresenterKey::Other;
+    switch (message.wParam) {
+    case VK_F5: // Shift+F5 as well
+        return PresenterKey::F5;
+    case VK_F11:
+        return PresenterKey::F11;
+    case VK_ESCAPE:
+        return PresenterKey::Escape;
+    case VK_NEXT:
+        return PresenterKey::PageDown;
+    case VK_PRIOR:
+        return PresenterKey::PageUp;
+    case VK_RIGHT:
+        return PresenterKey::Right;
+    case VK_LEFT:
+        return PresenterKey::Left;
+    case VK_UP:
+        return PresenterKey::Up;
+    case VK_DOWN:
+        return PresenterKey::Down;
+    case 'B':
+    case VK_OEM_PERIOD:
+        return PresenterKey::Black;
+    default:
+        return PresenterKey::Other;
+    }
+}
+
+bool isMouseMove(UINT message) {
+    return message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE;
+}
+
+bool isMouseButtonDown(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The black screen: a child window over all the others, which clip themselves against it
+// (WS_CLIPSIBLINGS), so that nothing the window draws underneath shows through.
+HWND makeCurtain(HWND parent) {
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+        windowClass.lpszClassName = curtainClass;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+    return CreateWindowExW(WS_EX_NOPARENTNOTIFY, curtainClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0,
+                           0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+} // namespace
+
+// --- Full screen and back
+
+void Win32Form::startPresenting() {
+    if (presenting_)
+        return;
+    windowedPlacement_.length = sizeof windowedPlacement_;
+    if (GetWindowPlacement(window_, &windowedPlacement_) == FALSE)
+        return;
+    windowedStyle_ = GetWindowLongW(window_, GWL_STYLE);
+    windowedScroll_ = scrollOffset_;
+    presenting_ = true;
+    SetWindowLongW(window_, GWL_STYLE, windowedStyle_ & ~aroundTheContents);
+    coverMonitor();
+    // The windowed fonts wait for the way back.
+    windowedFonts_ = applyScale(std::make_unique<FontCache>());
+    idlePointer_.start(window_);
+}
+
+void Win32Form::stopPresenting() {
+    if (!presenting_)
+        return;
+    blackOut(false);
+    idlePointer_.stop();
+    presenting_ = false;
+    layoutHeld_ = true;
+    // The bars come back as the contents need them, laid out below.
+    SetWindowLongW(window_, GWL_STYLE, windowedStyle_ & ~(WS_HSCROLL | WS_VSCROLL));
+    SetWindowPlacement(window_, &windowedPlacement_);
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE |
+                     SWP_FRAMECHANGED);
+    layoutHeld_ = false;
+    (void)applyScale(windowedFonts_ ? std::move(windowedFonts_) : std::make_unique<FontCache>());
+    // Scrolled as it was (as far as the contents now reach, if the page turned meanwhile).
+    for (const auto& [bar, position] :
+         {std::pair{SB_HORZ, windowedScroll_.x}, std::pair{SB_VERT, windowedScroll_.y}}) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        info.nPos = position;
+        SetScrollInfo(window_, bar, &info, TRUE); // kept within the range by the system
+    }
+    scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
+    placeControls();
+}
+
+void Win32Form::coverMonitor() {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& area = monitor.rcMonitor;
+    // One layout, at the new scale, once the window has its new size; nothing of what the window
+    // showed before is kept, since all of it is laid out and drawn anew.
+    layoutHeld_ = true;
+    SetWindowPos(window_, HWND_TOP, area.left, area.top, area.right - area.left,
+                 area.bottom - area.top, SWP_NOOWNERZORDER | SWP_FRAMECHANGED | SWP_NOCOPYBITS);
+    layoutHeld_ = false;
+    if (blackScreen_)
+        blackOut(true); // over the whole window again
+}
+
+POINT Win32Form::centringOffset() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    const Rect contents =
+        centredContents(scale_, designExtent(layout_), Size{client.right, client.bottom});
+    // The offset is subtracted from each place, as a scroll position is.
+    return POINT{-contents.left, -contents.top};
+}
+
+// --- A presenter's keys and clicks
+
+PresenterState Win32Form::presenterState() const {
+    return PresenterState{presenting_, blackScreen_, onAudiencePage()};
+}
+
+bool Win32Form::onAudiencePage() const {
+    for (const LayoutRow& row : layout_) {
+        if (!row.audiencePage)
+            continue;
+        const NativeControl* page = native(row.name);
+        if (page != nullptr && page->hasWindow() && IsWindowVisible(page->hwnd()) != FALSE)
+            return true;
+    }
+    return false;
+}
+
+bool Win32Form::presenterInput(const MSG& message) {
+    if (isMouseMove(message.message)) {
+        idlePointer_.onMouseMove(message.pt);
+        return false;
+    }
+    const bool keyUp = message.message == WM_KEYUP || message.message == WM_SYSKEYUP;
+    if (keyUp && message.wParam == presenterKeyDown_) {
+        // The release of a key that was the presenter's: the dialog keyboard would bring the
+        // focused control into view, scrolling a window just brought back.
+        presenterKeyDown_ = 0;
+        return true;
+    }
+    PresenterAction action = PresenterAction::PassOn;
+    if (isMouseButtonDown(message.message))
+        action = presenterClick(presenterState());
+    else if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)
+        action = presenterAction(presenterKeyOf(message), presenterState());
+    if (action == PresenterAction::PassOn)
+        return false;
+    if (!isMouseButtonDown(message.message))
+        presenterKeyDown_ = message.wParam;
+    carryOut(action);
+    return true;
+}
+
+void Win32Form::carryOut(PresenterAction action) {
+    switch (action) {
+    case PresenterAction::StartPresenting:
+        startPresenting();
+        break;
+    case PresenterAction::StopPresenting:
+        stopPresenting();
+        break;
+    case PresenterAction::PressDraw:
+        pressRemoteNext();
+        break;
+    case PresenterAction::BlackScreen:
+        blackOut(true);
+        break;
+    case PresenterAction::ShowAgain:
+        blackOut(false);
+        break;
+    case PresenterAction::PassOn:
+    case PresenterAction::Swallow:
+        break;
+    }
+}
+
+void Win32Form::pressRemoteNext() {
+    for (const LayoutRow& row : layout_) {
+        if (!row.remoteNext)
+            continue;
+        // Pressed as a click presses it, only while it shows and takes clicks: the button's own
+        // notification, without taking the focus anywhere.
+        HWND button = native(row.name)->hwnd();
+        if (IsWindowVisible(button) != FALSE && IsWindowEnabled(button) != FALSE)
+            SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(controlId(row), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(button));
+    }
+}
+
+void Win32Form::blackOut(bool black) {
+    blackScreen_ = black;
+    if (!black) {
+        if (curtain_ != nullptr)
+            ShowWindow(curtain_, SW_HIDE);
+        return;
+    }
+    if (curtain_ == nullptr)
+        curtain_ = makeCurtain(window_);
+    RECT client{};
+    GetClientRect(window_, &client);
+    SetWindowPos(curtain_, HWND_TOP, 0, 0, client.right, client.bottom,
+                 SWP_SHOWWINDOW | SWP_NOACTIVATE);
+}
+
+} // namespace ui::win32

@@ -1,0 +1,31 @@
+#include "ui/win32/window/pasted_text.h"
+
+#include "ui/pasted_line.h"
+#include "ui/utf8.h"
+#include "ui/win32/window/wide_text.h"
+
+namespace ui::win32 {
+
+std::wstring clipboardText(HWND owner) {
+    std::wstring text;
+    if (!OpenClipboard(owner))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = characters;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void pasteFirstLine(HWND edit, bool (*accept)(char32_t)) {
+    // Through code points: the rule sees a letter outside the Basic Multilingual Plane whole.
+    const std::wstring line =
+        widen(encodeUtf8(pastedLine(decodeUtf8(narrow(clipboardText(edit))), accept)));
+    // EM_REPLACESEL keeps the edit's length limit, as typing does.
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
+} // namespace ui::win32
