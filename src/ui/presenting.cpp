@@ -1,5 +1,7 @@
 #include "ui/presenting.h"
 
+#include "ui/centring.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -28,9 +30,8 @@ LayoutScale presentingScale(const LayoutScale& screen, Size extent, Size monitor
 }
 
 Rect centredContents(const LayoutScale& presenting, Size extent, Size monitor) {
-    const int width = presenting.length(extent.width);
-    const int height = presenting.length(extent.height);
-    return {(monitor.width - width) / 2, (monitor.height - height) / 2, width, height};
+    return centredOn({0, 0, monitor.width, monitor.height}, presenting.length(extent.width),
+                     presenting.length(extent.height));
 }
 
 std::size_t monitorHoldingMost(const Rect& window, std::span<const Rect> monitors) {

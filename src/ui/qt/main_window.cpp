@@ -1,5 +1,6 @@
 #include "ui/qt/main_window.h"
 
+#include "ui/centring.h"
 #include "ui/qt/client_area.h"
 #include "ui/qt/wheel_scrolling.h"
 
@@ -76,8 +77,9 @@ void MainWindow::centre() {
     QRect desktop;
     for (const QScreen* screen : QGuiApplication::screens())
         desktop |= screen->geometry();
-    move(desktop.x() + (desktop.width() - outerSize_.width()) / 2,
-         desktop.y() + (desktop.height() - outerSize_.height()) / 2);
+    const Rect place = centredOn({desktop.x(), desktop.y(), desktop.width(), desktop.height()},
+                                 outerSize_.width(), outerSize_.height());
+    move(place.left, place.top);
 }
 
 void MainWindow::showPresenting(QScreen& monitor, ContentsPlace contents) {

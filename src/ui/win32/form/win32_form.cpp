@@ -1,5 +1,7 @@
 #include "ui/win32/form/win32_form.h"
 
+#include "ui/centring.h"
+
 #include "ui/win32/controls/native_control.h"
 #include "ui/win32/controls/win32_controls.h"
 #include "ui/win32/form/win32_pages.h"
@@ -45,12 +47,12 @@ Win32Form::Win32Form(std::span<const LayoutRow> layout)
     const std::wstring caption = widen(row.text);
     // Made where it first shows, centred on the whole desktop (all monitors together): one move
     // less on the way to the first frame.
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN) +
-                     (GetSystemMetrics(SM_CXVIRTUALSCREEN) - row.rect.width) / 2;
-    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN) +
-                    (GetSystemMetrics(SM_CYVIRTUALSCREEN) - row.rect.height) / 2;
-    window_ = createContainer(0, formClass, caption.c_str(), formStyle, nullptr, 0,
-                              RECT{left, top, left + row.rect.width, top + row.rect.height});
+    const Rect desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                       GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    const Rect place = centredOn(desktop, row.rect.width, row.rect.height);
+    window_ = createContainer(
+        0, formClass, caption.c_str(), formStyle, nullptr, 0,
+        RECT{place.left, place.top, place.left + place.width, place.top + place.height});
     createControls();
     applyDpi(dpiOf(window_));
 }
