@@ -1,6 +1,7 @@
 #include "ui/win32/controls/accessible_window.h"
 
 #include "ui/accessible_names.h"
+#include "ui/layout_tree.h"
 #include "ui/win32/controls/accessibility_library.h"
 #include "ui/win32/controls/control_host.h"
 #include "ui/win32/controls/native_control.h"
@@ -85,8 +86,7 @@ Element describeWindow(HWND window) {
     default:
         break;
     }
-    if (row.tabOrder >= 0 && (row.kind == ControlKind::Button || row.kind == ControlKind::Edit ||
-                              row.kind == ControlKind::SpinEdit))
+    if (row.tabOrder >= 0 && takesFocus(row.kind))
         element.state |= STATE_SYSTEM_FOCUSABLE;
     if (GetFocus() == control->hwnd())
         element.state |= STATE_SYSTEM_FOCUSED;
