@@ -12,6 +12,9 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace behaviour {
 
@@ -19,6 +22,21 @@ namespace {
 // keyhold::lastKeyOfAHold, and keyhold::lastKeyOfAPresentingHold, which Qt reports as Meta.
 bool isLastKeyOfAHold(int key) {
     return key == Qt::Key_F12 || key == Qt::Key_Meta || key == Qt::Key_Super_R;
+}
+
+// Whether the X server's input focus, where keys from outside go, is on the window. Qt takes a
+// window for focused once it asks for the focus; the server moves it a moment later, after the
+// window manager has done so, as after the message box closes.
+bool serverFocusIsOn(const QWindow& window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return true; // not on X
+    xcb_connection_t* connection = x11->connection();
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool on = focus != nullptr && focus->focus == window.winId();
+    std::free(focus);
+    return on;
 }
 
 std::vector<std::string> xdotool(const std::vector<std::string>& arguments) {
@@ -52,7 +70,8 @@ void RealKeyboard::run(const std::vector<std::string>& command) {
     const auto keysReachTheirWindow = [] {
         const QWindow* focused = QGuiApplication::focusWindow();
         const QWidget* modal = QApplication::activeModalWidget();
-        return focused != nullptr && (modal == nullptr || focused == modal->windowHandle());
+        return focused != nullptr && (modal == nullptr || focused == modal->windowHandle()) &&
+               serverFocusIsOn(*focused);
     };
     ASSERT_TRUE(QTest::qWaitFor(keysReachTheirWindow, 30'000))
         << "no window of the program got the keyboard's focus";
