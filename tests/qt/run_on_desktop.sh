@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs a Qt test program on a virtual X display as on a desktop: openbox frames, titles and
-# places its windows, the X server's key auto-repeat is on, so that keys held through xdotool
-# repeat as a keyboard's do, and the keyboard is the program's users' (the Slovak layout with its
-# dead keys, and a spare key with two letters).
-# Usage: run_on_desktop.sh [--screen WIDTHxHEIGHT] [--monitors WIDTHxHEIGHT+X+Y...] PROGRAM [ARGUMENTS...]
-#   --screen    the screen's size (1024x768 unless given)
-#   --monitors  the screen divided into monitors side by side, as a projector beside a laptop's
+# places its windows, and the X server's key auto-repeat is on, so that keys held through xdotool
+# repeat as a keyboard's do.
+# Usage: run_on_desktop.sh [--screen WIDTHxHEIGHT] [--monitors WIDTHxHEIGHT+X+Y...]
+#                          [--slovak-keyboard] PROGRAM [ARGUMENTS...]
+#   --screen           the screen's size (1024x768 unless given)
+#   --monitors         the screen divided into monitors side by side, as a projector beside a
+#                      laptop's
+#   --slovak-keyboard  the keyboard of the program's users: the Slovak layout with its dead keys,
+#                      and a spare key with two letters
 set -euo pipefail
 # shellcheck source=/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/virtual_display.sh"
@@ -19,10 +22,12 @@ cleanup() {
 trap cleanup EXIT
 screen=1024x768
 monitors=()
+slovak=no
 while [ $# -gt 0 ]; do
     case "$1" in
     --screen) screen=$2 && shift 2 ;;
     --monitors) IFS=' ' read -r -a monitors <<<"$2" && shift 2 ;;
+    --slovak-keyboard) slovak=yes && shift ;;
     *) break ;;
     esac
 done
@@ -30,5 +35,5 @@ start_virtual_display "$scratch" "${screen}x24"
 [ ${#monitors[@]} -eq 0 ] || split_into_monitors "${monitors[@]}"
 start_window_manager "$scratch"
 repeat_held_keys
-use_slovak_keyboard
+[ "$slovak" = no ] || use_slovak_keyboard
 QT_QPA_PLATFORM=xcb "$@"
