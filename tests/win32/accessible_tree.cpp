@@ -33,12 +33,14 @@ long readLong(IAccessible& object, LONG child,
     return out.lVal;
 }
 
-AccessibleNode readNode(IAccessible& object, LONG child) {
+AccessibleNode readNode(IAccessible& object, LONG child, Reading reading = Reading::Whole) {
     AccessibleNode node;
     node.role = readLong(object, child, &IAccessible::get_accRole);
-    node.state = readLong(object, child, &IAccessible::get_accState);
     node.name = readString(object, child, &IAccessible::get_accName);
     node.value = readString(object, child, &IAccessible::get_accValue);
+    if (reading == Reading::Text)
+        return node;
+    node.state = readLong(object, child, &IAccessible::get_accState);
     node.shortcut = readString(object, child, &IAccessible::get_accKeyboardShortcut);
     VARIANT id{};
     id.vt = VT_I4;
@@ -91,38 +93,52 @@ IAccessible* clientObject(HWND window) {
 }
 } // namespace
 
-AccessibleNode readAccessibleTree(HWND window) {
+AccessibleNode readAccessibleTree(IAccessible& object, Reading reading) {
+    return readNode(object, CHILDID_SELF, reading);
+}
+
+AccessibleNode readAccessibleTree(HWND window, Reading reading) {
     IAccessible* object = clientObject(window);
     if (object == nullptr)
         return {};
-    AccessibleNode node = readNode(*object, CHILDID_SELF);
+    AccessibleNode node = readAccessibleTree(*object, reading);
     object->Release();
     return node;
 }
 
-AccessibleNode readAccessibleElementAt(HWND window, const RECT& place) {
-    IAccessible* object = clientObject(window);
-    if (object == nullptr)
-        return {};
-    AccessibleNode found;
+AccessibleNode readAccessibleElementAt(IAccessible& object, const RECT& place, Reading reading) {
     long count = 0;
-    if (SUCCEEDED(object->get_accChildCount(&count))) {
-        for (LONG child = 1; child <= count; ++child) {
-            VARIANT id{};
-            id.vt = VT_I4;
-            id.lVal = child;
-            long left = 0, top = 0, width = 0, height = 0;
-            if (FAILED(object->accLocation(&left, &top, &width, &height, id)))
-                continue;
-            const RECT located{left, top, left + width, top + height};
-            if (EqualRect(&located, &place) != FALSE) {
-                found = readNode(*object, child);
-                break;
-            }
-        }
+    if (FAILED(object.get_accChildCount(&count)))
+        return {};
+    for (LONG child = 1; child <= count; ++child) {
+        VARIANT id{};
+        id.vt = VT_I4;
+        id.lVal = child;
+        long left = 0, top = 0, width = 0, height = 0;
+        if (FAILED(object.accLocation(&left, &top, &width, &height, id)))
+            continue;
+        const RECT located{left, top, left + width, top + height};
+        if (EqualRect(&located, &place) != FALSE)
+            return readNode(object, child, reading);
     }
-    object->Release();
-    return found;
+    return {};
+}
+
+IAccessible* AccessibleObjects::of(HWND window) {
+    for (const auto& [kept, object] : objects_) {
+        if (kept == window)
+            return object;
+    }
+    IAccessible* object = clientObject(window);
+    if (object != nullptr)
+        objects_.emplace_back(window, object);
+    return object;
+}
+
+void AccessibleObjects::release() {
+    for (const auto& entry : objects_)
+        entry.second->Release();
+    objects_.clear();
 }
 
 std::string roleName(long role) {

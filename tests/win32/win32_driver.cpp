@@ -162,6 +162,7 @@ Win32Driver::~Win32Driver() {
         ui::win32::unsubclassWindow(window_->window());
     watching = nullptr;
     realKeyboard_.reset();
+    objects_.release();
     form_.reset();
     pump();
 }
@@ -507,19 +508,21 @@ bool Win32Driver::enabled(std::string_view control) const {
     return IsWindowEnabled(hwnd(control)) != FALSE;
 }
 
-AccessibleNode Win32Driver::accessible(std::string_view control) const {
+AccessibleNode Win32Driver::accessible(std::string_view control, Reading reading) const {
     // A text drawn by its page is an element of the page's object: the one at the text's place.
     if (const PaintedText* text = painted(control)) {
         RECT place = text->placeInParent();
         MapWindowPoints(text->parentWindow(), nullptr, reinterpret_cast<POINT*>(&place), 2);
-        return readAccessibleElementAt(text->parentWindow(), place);
+        IAccessible* page = objects_.of(text->parentWindow());
+        return page != nullptr ? readAccessibleElementAt(*page, place, reading) : AccessibleNode{};
     }
-    return readAccessibleTree(hwnd(control));
+    IAccessible* object = objects_.of(hwnd(control));
+    return object != nullptr ? readAccessibleTree(*object, reading) : AccessibleNode{};
 }
 
 // What a screen reader reads: an edit's or spin box's value, any other control's name.
 std::string Win32Driver::text(std::string_view control) const {
-    const AccessibleNode node = accessible(control);
+    const AccessibleNode node = accessible(control, Reading::Text);
     const bool field = node.role == ROLE_SYSTEM_TEXT || node.role == ROLE_SYSTEM_SPINBUTTON;
     return field ? node.value : node.name;
 }

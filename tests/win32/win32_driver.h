@@ -69,7 +69,7 @@ public:
     std::string accessibleName(std::string_view control) const override;
     std::string shortcut(std::string_view control) const override;
     // The control as a screen reader reads it through Active Accessibility.
-    AccessibleNode accessible(std::string_view control) const;
+    AccessibleNode accessible(std::string_view control, Reading reading = Reading::Whole) const;
     std::string focused() const override;
     std::optional<int> verticalScroll() const override;
     std::optional<WindowFrame> windowFrame() const override;
@@ -113,6 +113,7 @@ private:
     std::unique_ptr<forms::Tlosuj> form_;
     ui::win32::Win32Form* window_;
     std::unique_ptr<RealKeyboard> realKeyboard_;
+    mutable AccessibleObjects objects_;
     struct HeldKey {
         UINT code = 0;
         int repeatsLeft = 0;
