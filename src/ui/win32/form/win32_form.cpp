@@ -94,40 +94,47 @@ void Win32Form::createControls() {
     // The dialog keyboard walks siblings in z-order, and a new child window goes to the bottom of
     // its siblings: made in the tree's creation order, the controls need no reordering.
     for (const LayoutRow* ordered : tree_.creationOrder()) {
-        auto* control = dynamic_cast<FormControl*>(createControl(*ordered));
+        auto* control = dynamic_cast<FormControl*>(createComponent(*this, *ordered));
         if (control != nullptr && !waitsForItsPage(*ordered))
             control->build();
     }
 }
 
-Component* Win32Form::createControl(const LayoutRow& row) {
-    switch (row.kind) {
-    case ControlKind::Form:
-        break;
-    case ControlKind::PageControl:
-        return &adopt(std::make_unique<Win32PageControl>(row, *this));
-    case ControlKind::TabSheet: {
-        auto& owner = get<Win32PageControl>(row.parent);
-        auto& page = adopt(std::make_unique<Win32TabSheet>(row, *this, owner));
-        owner.addPage(page);
-        return &page;
-    }
-    case ControlKind::Button:
-        return &adopt(std::make_unique<Win32Button>(row, *this));
-    case ControlKind::Label:
-        return &adopt(std::make_unique<Win32Label>(row, *this));
-    case ControlKind::StaticText:
-        return &adopt(std::make_unique<Win32StaticText>(row, *this));
-    case ControlKind::Edit:
-        return &adopt(std::make_unique<Win32Edit>(row, *this));
-    case ControlKind::SpinEdit:
-        return &adopt(std::make_unique<Win32SpinEdit>(row, *this));
-    case ControlKind::Timer:
-        return timers_.emplace_back(&adopt(
-            std::make_unique<Win32Timer>(row, window_, static_cast<UINT_PTR>(controlId(row)),
-                                         [this](std::string_view text) { showError(text); })));
-    }
-    return nullptr;
+PageControl& Win32Form::createPageControl(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32PageControl>(row, *this));
+}
+
+TabSheet& Win32Form::createTabSheet(const LayoutRow& row) {
+    auto& owner = get<Win32PageControl>(row.parent);
+    auto& page = adopt(std::make_unique<Win32TabSheet>(row, *this, owner));
+    owner.addPage(page);
+    return page;
+}
+
+Button& Win32Form::createButton(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32Button>(row, *this));
+}
+
+Label& Win32Form::createLabel(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32Label>(row, *this));
+}
+
+StaticText& Win32Form::createStaticText(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32StaticText>(row, *this));
+}
+
+Edit& Win32Form::createEdit(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32Edit>(row, *this));
+}
+
+SpinEdit& Win32Form::createSpinEdit(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32SpinEdit>(row, *this));
+}
+
+Timer& Win32Form::createTimer(const LayoutRow& row) {
+    return *timers_.emplace_back(
+        &adopt(std::make_unique<Win32Timer>(row, window_, static_cast<UINT_PTR>(controlId(row)),
+                                            [this](std::string_view text) { showError(text); })));
 }
 
 // --- Pages that have not shown yet

@@ -5,6 +5,7 @@
 // the show full screen on one monitor (ui/presenting.h).
 #pragma once
 
+#include "ui/control_factory.h"
 #include "ui/form.h"
 #include "ui/layout_scale.h"
 #include "ui/layout_tree.h"
@@ -28,7 +29,10 @@ class FormControl;
 class NativeControl;
 class Win32Timer;
 
-class Win32Form final : public ui::Form, public ControlParent, public ControlHost {
+class Win32Form final : public ui::Form,
+                        public ControlParent,
+                        public ControlHost,
+                        private ControlFactory {
 public:
     explicit Win32Form(std::span<const LayoutRow> layout);
     ~Win32Form() override;
@@ -81,7 +85,15 @@ public:
 private:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void createControls();
-    Component* createControl(const LayoutRow& row);
+    // --- making each kind of control (ControlFactory)
+    PageControl& createPageControl(const LayoutRow& row) override;
+    TabSheet& createTabSheet(const LayoutRow& row) override;
+    Button& createButton(const LayoutRow& row) override;
+    Label& createLabel(const LayoutRow& row) override;
+    StaticText& createStaticText(const LayoutRow& row) override;
+    Edit& createEdit(const LayoutRow& row) override;
+    SpinEdit& createSpinEdit(const LayoutRow& row) override;
+    Timer& createTimer(const LayoutRow& row) override;
     bool waitsForItsPage(const LayoutRow& row) const;
     void applyFonts();
     void placeControls();
