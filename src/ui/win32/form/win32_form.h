@@ -25,8 +25,8 @@
 
 namespace ui::win32 {
 
-class FormControl;
-class NativeControl;
+class Win32Control;
+class WindowedControl;
 class Win32Timer;
 
 class Win32Form final : public ui::Form,
@@ -57,8 +57,8 @@ public:
 
     // The controls the Tab key visits, in order, as they are now.
     std::vector<Control*> keyboardOrder() const;
-    NativeControl* native(std::string_view name) const;
-    std::vector<FormControl*> controlsIn(HWND window) const override;
+    WindowedControl* windowed(std::string_view name) const;
+    std::vector<Win32Control*> controlsIn(HWND window) const override;
     const LayoutScale& scale() const override { return scale_; }
     // The layout scale rule for a screen of this dpi: fonts, places and sizes anew.
     void applyDpi(int dpi);
