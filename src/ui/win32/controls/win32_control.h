@@ -1,8 +1,8 @@
 // How Win32 shows a control of the layout. A layout control (ui::Control, ui::Button, ...) is
 // the same on every front end; a Win32Control is what the form asks of it on Windows, whichever
 // of the two ways it is shown: a WindowedControl has windows of its own, a PaintedControl is
-// drawn by the window it sits on. A Win32 control type such as Win32Button is both at once: a
-// LayoutControlOn<ui::Button, WindowedControl>.
+// drawn by the window it sits on. A Win32 control type is the two at once: Win32Button is a
+// ui::Button on a WindowedControl, LayoutControlOn<ui::Button, WindowedControl>.
 #pragma once
 
 #include "ui/controls.h"
