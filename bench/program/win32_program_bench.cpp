@@ -1,7 +1,7 @@
 // The Windows program, unchanged, with a probe attached: the same start-up as src/kalmiseno.cpp.
 #include "forms/f_kalmiseno.h"
 #include "ui/form.h"
-#include "ui/win32/controls/native_control.h"
+#include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/form/win32_form.h"
 #include "win32_probe.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
             mainForm.Button2Click(nullptr);
             mainForm.Button3Click(nullptr);
             // The number is drawn by the draw page: its paints are the number's.
-            return form.native("losuj")->hwnd();
+            return form.windowed("losuj")->hwnd();
         },
         [&form] {
             // F5, as the keyboard sends it to the window with the focus: through the program's

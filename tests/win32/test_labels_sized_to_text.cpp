@@ -3,7 +3,7 @@
 // as the same text drawn whole in that face.
 #include "win32_driver.h"
 
-#include "ui/win32/controls/painted_text.h"
+#include "ui/win32/controls/painted_control.h"
 #include "ui/win32/form/win32_form.h"
 #include "ui/win32/window/gdi_cache.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using ui::win32::PaintedText;
+using ui::win32::PaintedControl;
 
 // A picture in memory, 32 bits a pixel, that GDI draws into or copies a window's pixels into.
 class Picture {
@@ -93,7 +93,7 @@ protected:
     // Gives the label a face wider than its stored box and compares its ink on the window with
     // the same text drawn whole in that face.
     void expectWholeTextShows(const char* name) {
-        auto* label = dynamic_cast<PaintedText*>(driver.window().find(name));
+        auto* label = dynamic_cast<PaintedControl*>(driver.window().find(name));
         ASSERT_NE(label, nullptr) << name;
         ASSERT_TRUE(driver.shown(name)) << name;
         const ui::LayoutRow& row = label->row();

@@ -10,7 +10,7 @@
 
 #include "forms/f_kalmiseno.h"
 #include "forms/f_kalmiseno_layout.h"
-#include "ui/win32/controls/painted_text.h"
+#include "ui/win32/controls/painted_control.h"
 #include "ui/win32/form/win32_form.h"
 
 #include <gtest/gtest.h>

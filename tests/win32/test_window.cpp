@@ -8,10 +8,10 @@
 #include "ui/font_substitutes.h"
 #include "ui/layout_scale.h"
 #include "ui/win32/app/win32_application.h"
-#include "ui/win32/controls/native_control.h"
-#include "ui/win32/controls/painted_text.h"
+#include "ui/win32/controls/painted_control.h"
 #include "ui/win32/controls/spin_arrows.h"
 #include "ui/win32/controls/win32_controls.h"
+#include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/form/win32_form.h"
 #include "ui/win32/window/wide_text.h"
 #include "ui/win32/window/window_text.h"
@@ -47,7 +47,8 @@ protected:
         if (row.kind == ControlKind::SpinEdit) {
             RECT arrows{};
             GetWindowRect(
-                dynamic_cast<ui::win32::Win32SpinEdit&>(*driver.window().native(row.name)).arrows(),
+                dynamic_cast<ui::win32::Win32SpinEdit&>(*driver.window().windowed(row.name))
+                    .arrows(),
                 &arrows);
             UnionRect(&box, &box, &arrows);
         }
@@ -167,7 +168,7 @@ TEST_F(Window, APageMakesItsControlsWindowsWhenItFirstShowsInTabOrder) {
         return children;
     };
     const auto pageWindow = [&](const char* name) {
-        return dynamic_cast<ui::win32::NativeControl*>(driver.window().find(name))->hwnd();
+        return dynamic_cast<ui::win32::WindowedControl*>(driver.window().find(name))->hwnd();
     };
     EXPECT_TRUE(windowsOn(pageWindow("Uvod")).empty());
     EXPECT_TRUE(windowsOn(pageWindow("vyherci")).empty());
@@ -179,7 +180,7 @@ TEST_F(Window, APageMakesItsControlsWindowsWhenItFirstShowsInTabOrder) {
     // The dialog keyboard walks them in z-order: the tab order of the layout.
     std::vector<std::string> order;
     for (HWND child : winners) {
-        if (auto* control = ui::win32::NativeControl::fromWindow(child);
+        if (auto* control = ui::win32::WindowedControl::fromWindow(child);
             control != nullptr && control->hwnd() == child && control->row().tabOrder >= 0)
             order.push_back(std::string(control->row().name));
     }
@@ -222,7 +223,7 @@ TEST_F(Window, EveryControlHasItsFontWithTheLayoutsHeightAndCharacterSet) {
 TEST_F(Window, ThePageDrawsItsTextsInTheirColoursOnlyWhileTheyShow) {
     using ui::win32::nativeColor;
     namespace colors = ui::colors;
-    const ui::win32::PaintedText& intro = *driver.painted("StaticText1");
+    const ui::win32::PaintedControl& intro = *driver.painted("StaticText1");
     const RECT introPlace = intro.placeInParent();
     EXPECT_GT(pixelsOfColour(intro.parentWindow(), introPlace, nativeColor(colors::Green)), 100)
         << "the first paragraph, in green";
@@ -234,7 +235,7 @@ TEST_F(Window, ThePageDrawsItsTextsInTheirColoursOnlyWhileTheyShow) {
     driver.click("Button2"); // Next, twice, to the draw page
     driver.click("Button2");
     ASSERT_EQ(driver.shownPage(), "losuj");
-    const ui::win32::PaintedText& number = *driver.painted("Label2");
+    const ui::win32::PaintedControl& number = *driver.painted("Label2");
     HWND page = number.parentWindow();
     const RECT numberPlace = number.placeInParent();
     const COLORREF lime = nativeColor(colors::Lime);
@@ -352,7 +353,7 @@ TEST_F(Window, OnAScreenOfAnotherDpiTheContentsScaleButTheWindowKeepsItsSize) {
 TEST_F(Window, AHeldSpinArrowRepeatsUntilReleasedOrDisabled) {
     driver.click("Button2"); // the winners page
     HWND arrows =
-        dynamic_cast<ui::win32::Win32SpinEdit&>(*driver.window().native("SpinEdit1")).arrows();
+        dynamic_cast<ui::win32::Win32SpinEdit&>(*driver.window().windowed("SpinEdit1")).arrows();
     RECT box{};
     GetClientRect(arrows, &box);
     const LPARAM upper = MAKELPARAM(box.right / 2, box.bottom / 4);

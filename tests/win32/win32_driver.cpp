@@ -5,9 +5,9 @@
 #include "ui/app_title.h"
 #include "ui/messages.h"
 #include "ui/win32/app/win32_application.h"
-#include "ui/win32/controls/native_control.h"
-#include "ui/win32/controls/painted_text.h"
+#include "ui/win32/controls/painted_control.h"
 #include "ui/win32/controls/win32_controls.h"
+#include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/form/win32_form.h"
 #include "ui/win32/window/subclass.h"
 #include "ui/win32/window/wide_text.h"
@@ -25,8 +25,8 @@
 namespace behaviour {
 
 namespace {
-using ui::win32::NativeControl;
-using ui::win32::PaintedText;
+using ui::win32::PaintedControl;
+using ui::win32::WindowedControl;
 
 ui::win32::Win32Application& application() {
     static ui::win32::Win32Application instance; // one per process, as in the program
@@ -273,7 +273,7 @@ void Win32Driver::clickAt(HWND target, POINT point) {
     // A window of the form that belongs to no control and stands over the controls (the black
     // screen of presenting) takes the click in their place.
     HWND under = WindowFromPoint(screen);
-    if (under != nullptr && under != target && NativeControl::fromWindow(under) == nullptr &&
+    if (under != nullptr && under != target && WindowedControl::fromWindow(under) == nullptr &&
         under != window_->window() && GetAncestor(under, GA_ROOT) == window_->window()) {
         target = under;
         point = screen;
@@ -315,7 +315,7 @@ void Win32Driver::scrollIntoView(HWND target, POINT point) {
 
 void Win32Driver::click(std::string_view control) {
     // A text is drawn by the window it sits on: a click on it lands on that window.
-    if (const PaintedText* text = painted(control)) {
+    if (const PaintedControl* text = painted(control)) {
         const RECT& place = text->placeInParent();
         const POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
         scrollIntoView(text->parentWindow(), middle);
@@ -328,7 +328,7 @@ void Win32Driver::click(std::string_view control) {
 }
 
 void Win32Driver::clickSpinArrow(std::string_view spinEdit, bool up) {
-    auto& spin = dynamic_cast<ui::win32::Win32SpinEdit&>(native(spinEdit));
+    auto& spin = dynamic_cast<ui::win32::Win32SpinEdit&>(windowed(spinEdit));
     scrollIntoView(spin.arrows(), centreOf(spin.arrows()));
     RECT arrows{};
     GetClientRect(spin.arrows(), &arrows);
@@ -472,19 +472,19 @@ void Win32Driver::resizeWindow(int width, int height) {
 
 // --- what a user sees
 
-NativeControl& Win32Driver::native(std::string_view control) const {
-    NativeControl* found = window_->native(control);
+WindowedControl& Win32Driver::windowed(std::string_view control) const {
+    WindowedControl* found = window_->windowed(control);
     if (found == nullptr)
         throw std::invalid_argument("no such control");
     return *found;
 }
 
 HWND Win32Driver::hwnd(std::string_view control) const {
-    return native(control).hwnd();
+    return windowed(control).hwnd();
 }
 
-const PaintedText* Win32Driver::painted(std::string_view control) const {
-    return dynamic_cast<const PaintedText*>(window_->find(control));
+const PaintedControl* Win32Driver::painted(std::string_view control) const {
+    return dynamic_cast<const PaintedControl*>(window_->find(control));
 }
 
 std::string Win32Driver::shownPage() const {
@@ -497,20 +497,20 @@ std::string Win32Driver::shownPage() const {
 
 // A text shows where it is set to and its page shows; it reads as it is drawn.
 bool Win32Driver::shown(std::string_view control) const {
-    if (const PaintedText* text = painted(control))
-        return text->shownFlag() && IsWindowVisible(text->parentWindow()) != FALSE;
+    if (const PaintedControl* text = painted(control))
+        return text->visible() && IsWindowVisible(text->parentWindow()) != FALSE;
     return IsWindowVisible(hwnd(control)) != FALSE;
 }
 
 bool Win32Driver::enabled(std::string_view control) const {
-    if (const PaintedText* text = painted(control))
-        return text->enabledFlag();
+    if (const PaintedControl* text = painted(control))
+        return text->enabled();
     return IsWindowEnabled(hwnd(control)) != FALSE;
 }
 
 AccessibleNode Win32Driver::accessible(std::string_view control, Reading reading) const {
     // A text drawn by its page is an element of the page's object: the one at the text's place.
-    if (const PaintedText* text = painted(control)) {
+    if (const PaintedControl* text = painted(control)) {
         RECT place = text->placeInParent();
         MapWindowPoints(text->parentWindow(), nullptr, reinterpret_cast<POINT*>(&place), 2);
         IAccessible* page = objects_.of(text->parentWindow());
@@ -536,7 +536,7 @@ std::string Win32Driver::shortcut(std::string_view control) const {
 }
 
 std::string Win32Driver::focused() const {
-    NativeControl* focus = NativeControl::fromWindow(GetFocus());
+    WindowedControl* focus = WindowedControl::fromWindow(GetFocus());
     return focus != nullptr ? std::string(focus->row().name) : std::string();
 }
 

@@ -20,8 +20,8 @@ class Tlosuj;
 }
 namespace ui::win32 {
 class Win32Form;
-class NativeControl;
-class PaintedText;
+class WindowedControl;
+class PaintedControl;
 } // namespace ui::win32
 
 namespace behaviour {
@@ -86,7 +86,7 @@ public:
     // A control's window; a text drawn by its page has none.
     HWND hwnd(std::string_view control) const;
     // The text drawn by its page, or nullptr for a control with a window.
-    const ui::win32::PaintedText* painted(std::string_view control) const;
+    const ui::win32::PaintedControl* painted(std::string_view control) const;
     int messageBoxesShown() const { return boxesShown_; }
 
     // Delivers every queued message except timer ticks through the program's loop.
@@ -108,7 +108,7 @@ private:
     void finishHeldKey();
     void scrollIntoView(HWND target, POINT point);
     HWND keyboardTarget() const;
-    ui::win32::NativeControl& native(std::string_view control) const;
+    ui::win32::WindowedControl& windowed(std::string_view control) const;
 
     std::unique_ptr<forms::Tlosuj> form_;
     ui::win32::Win32Form* window_;

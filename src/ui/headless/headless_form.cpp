@@ -155,38 +155,42 @@ bool HeadlessTimer::setEnabled(bool enabled) {
 
 HeadlessForm::HeadlessForm(std::span<const LayoutRow> layout, std::string_view programPath)
     : Form(layout.front()), title_(applicationTitle(programPath)), tree_(layout) {
-    for (const LayoutRow& row : layout.subspan(1)) {
-        switch (row.kind) {
-        case ControlKind::Form:
-            break;
-        case ControlKind::PageControl:
-            adopt(std::make_unique<HeadlessPageControl>(row, *this));
-            break;
-        case ControlKind::TabSheet: {
-            auto& page = adopt(std::make_unique<HeadlessTabSheet>(row));
-            get<HeadlessPageControl>(row.parent).addPage(page);
-            break;
-        }
-        case ControlKind::Button:
-            adopt(std::make_unique<HeadlessButton>(row, *this));
-            break;
-        case ControlKind::Label:
-            adopt(std::make_unique<HeadlessLabel>(row));
-            break;
-        case ControlKind::StaticText:
-            adopt(std::make_unique<HeadlessStaticText>(row));
-            break;
-        case ControlKind::Edit:
-            adopt(std::make_unique<HeadlessEdit>(row));
-            break;
-        case ControlKind::SpinEdit:
-            adopt(std::make_unique<HeadlessSpinEdit>(row));
-            break;
-        case ControlKind::Timer:
-            adopt(std::make_unique<HeadlessTimer>(row));
-            break;
-        }
-    }
+    for (const LayoutRow& row : layout.subspan(1))
+        createComponent(*this, row);
+}
+
+PageControl& HeadlessForm::createPageControl(const LayoutRow& row) {
+    return adopt(std::make_unique<HeadlessPageControl>(row, *this));
+}
+
+TabSheet& HeadlessForm::createTabSheet(const LayoutRow& row) {
+    auto& page = adopt(std::make_unique<HeadlessTabSheet>(row));
+    get<HeadlessPageControl>(row.parent).addPage(page);
+    return page;
+}
+
+Button& HeadlessForm::createButton(const LayoutRow& row) {
+    return adopt(std::make_unique<HeadlessButton>(row, *this));
+}
+
+Label& HeadlessForm::createLabel(const LayoutRow& row) {
+    return adopt(std::make_unique<HeadlessLabel>(row));
+}
+
+StaticText& HeadlessForm::createStaticText(const LayoutRow& row) {
+    return adopt(std::make_unique<HeadlessStaticText>(row));
+}
+
+Edit& HeadlessForm::createEdit(const LayoutRow& row) {
+    return adopt(std::make_unique<HeadlessEdit>(row));
+}
+
+SpinEdit& HeadlessForm::createSpinEdit(const LayoutRow& row) {
+    return adopt(std::make_unique<HeadlessSpinEdit>(row));
+}
+
+Timer& HeadlessForm::createTimer(const LayoutRow& row) {
+    return adopt(std::make_unique<HeadlessTimer>(row));
 }
 
 Control* HeadlessForm::parentOf(const Component& component) const {

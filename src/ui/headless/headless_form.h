@@ -4,6 +4,7 @@
 // and step, Tab walks the keyboard order, and a modal message box takes all input until dismissed.
 #pragma once
 
+#include "ui/control_factory.h"
 #include "ui/form.h"
 #include "ui/layout_tree.h"
 #include "ui/presenting.h"
@@ -182,7 +183,7 @@ private:
     std::string lastError_;
 };
 
-class HeadlessForm final : public Form {
+class HeadlessForm final : public Form, private ControlFactory {
 public:
     // programPath: the file the simulated program runs from; the message box's title is formed
     // from it, as a native program's is from its own file.
@@ -235,6 +236,16 @@ public:
     void controlBecameUnavailable(Control& control);
 
 private:
+    // --- making each kind of control (ControlFactory)
+    PageControl& createPageControl(const LayoutRow& row) override;
+    TabSheet& createTabSheet(const LayoutRow& row) override;
+    Button& createButton(const LayoutRow& row) override;
+    Label& createLabel(const LayoutRow& row) override;
+    StaticText& createStaticText(const LayoutRow& row) override;
+    Edit& createEdit(const LayoutRow& row) override;
+    SpinEdit& createSpinEdit(const LayoutRow& row) override;
+    Timer& createTimer(const LayoutRow& row) override;
+
     bool reachable(const Control& control) const;
     void moveFocus(Control* next);
     Control* parentOf(const Component& component) const;

@@ -60,7 +60,7 @@ QtForm::QtForm(std::span<const LayoutRow> layout)
         window_->setPalette(palette);
     }
     for (const LayoutRow& row : layout.subspan(1))
-        createControl(row);
+        createComponent(*this, row);
     orderKeyboardStops(layout);
     // Presenting watches the keys after the held-key rule has dropped their repeats, so it is
     // installed first (Qt asks the filter installed last first).
@@ -74,35 +74,36 @@ QtForm::QtForm(std::span<const LayoutRow> layout)
 
 QtForm::~QtForm() = default;
 
-void QtForm::createControl(const LayoutRow& row) {
-    switch (row.kind) {
-    case ControlKind::Form:
-        break;
-    case ControlKind::PageControl:
-        adopt(std::make_unique<QtPageControl>(row, parentWidgetFor(row), scale_));
-        break;
-    case ControlKind::TabSheet:
-        adopt(std::make_unique<QtTabSheet>(row, get<QtPageControl>(row.parent), scale_));
-        break;
-    case ControlKind::Button:
-        adopt(std::make_unique<QtButton>(row, parentWidgetFor(row), scale_));
-        break;
-    case ControlKind::Label:
-        adopt(std::make_unique<QtLabel>(row, parentWidgetFor(row), scale_));
-        break;
-    case ControlKind::StaticText:
-        adopt(std::make_unique<QtStaticText>(row, parentWidgetFor(row), scale_));
-        break;
-    case ControlKind::Edit:
-        adopt(std::make_unique<QtEdit>(row, parentWidgetFor(row), scale_));
-        break;
-    case ControlKind::SpinEdit:
-        adopt(std::make_unique<QtSpinEdit>(row, parentWidgetFor(row), scale_));
-        break;
-    case ControlKind::Timer:
-        adopt(std::make_unique<QtTimer>(row, *window_));
-        break;
-    }
+PageControl& QtForm::createPageControl(const LayoutRow& row) {
+    return adopt(std::make_unique<QtPageControl>(row, parentWidgetFor(row), scale_));
+}
+
+TabSheet& QtForm::createTabSheet(const LayoutRow& row) {
+    return adopt(std::make_unique<QtTabSheet>(row, get<QtPageControl>(row.parent), scale_));
+}
+
+Button& QtForm::createButton(const LayoutRow& row) {
+    return adopt(std::make_unique<QtButton>(row, parentWidgetFor(row), scale_));
+}
+
+Label& QtForm::createLabel(const LayoutRow& row) {
+    return adopt(std::make_unique<QtLabel>(row, parentWidgetFor(row), scale_));
+}
+
+StaticText& QtForm::createStaticText(const LayoutRow& row) {
+    return adopt(std::make_unique<QtStaticText>(row, parentWidgetFor(row), scale_));
+}
+
+Edit& QtForm::createEdit(const LayoutRow& row) {
+    return adopt(std::make_unique<QtEdit>(row, parentWidgetFor(row), scale_));
+}
+
+SpinEdit& QtForm::createSpinEdit(const LayoutRow& row) {
+    return adopt(std::make_unique<QtSpinEdit>(row, parentWidgetFor(row), scale_));
+}
+
+Timer& QtForm::createTimer(const LayoutRow& row) {
+    return adopt(std::make_unique<QtTimer>(row, *window_));
 }
 
 void QtForm::applyScale(const LayoutScale& scale) {

@@ -1,6 +1,7 @@
 // The main form on Qt: the window and every control of a stored layout, found by name.
 #pragma once
 
+#include "ui/control_factory.h"
 #include "ui/form.h"
 #include "ui/layout_scale.h"
 
@@ -13,7 +14,7 @@ namespace ui::qt {
 
 class MainWindow;
 
-class QtForm final : public Form {
+class QtForm final : public Form, private ControlFactory {
 public:
     explicit QtForm(std::span<const LayoutRow> layout);
     ~QtForm() override;
@@ -38,7 +39,15 @@ public:
 
 private:
     QWidget& parentWidgetFor(const LayoutRow& row) const;
-    void createControl(const LayoutRow& row);
+    // --- making each kind of control (ControlFactory)
+    PageControl& createPageControl(const LayoutRow& row) override;
+    TabSheet& createTabSheet(const LayoutRow& row) override;
+    Button& createButton(const LayoutRow& row) override;
+    Label& createLabel(const LayoutRow& row) override;
+    StaticText& createStaticText(const LayoutRow& row) override;
+    Edit& createEdit(const LayoutRow& row) override;
+    SpinEdit& createSpinEdit(const LayoutRow& row) override;
+    Timer& createTimer(const LayoutRow& row) override;
     void orderKeyboardStops(std::span<const LayoutRow> layout);
 
     std::unique_ptr<MainWindow> window_;

@@ -4,8 +4,8 @@
 #include "ui/layout_tree.h"
 #include "ui/win32/controls/accessibility_library.h"
 #include "ui/win32/controls/control_host.h"
-#include "ui/win32/controls/native_control.h"
-#include "ui/win32/controls/painted_text.h"
+#include "ui/win32/controls/painted_control.h"
+#include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/window/wide_text.h"
 #include "ui/win32/window/window_text.h"
 
@@ -39,15 +39,15 @@ RECT clientOnScreen(HWND window) {
     return client;
 }
 
-Element describeText(const PaintedText& text) {
+Element describeText(const PaintedControl& text) {
     Element element;
     element.role = ROLE_SYSTEM_STATICTEXT;
     // Named as the painter draws it: with or without the accelerator marks.
     element.name = widen(
         accessibleName(text.row(), shownCaption(narrow(text.text()), text.drawsAccelMarks())));
     element.state = STATE_SYSTEM_READONLY |
-                    visibilityState(text.shownFlag() && IsWindowVisible(text.parentWindow()) != 0,
-                                    text.enabledFlag());
+                    visibilityState(text.visible() && IsWindowVisible(text.parentWindow()) != 0,
+                                    text.enabled());
     element.place = text.placeInParent();
     MapWindowPoints(text.parentWindow(), nullptr, reinterpret_cast<POINT*>(&element.place), 2);
     return element;
@@ -56,7 +56,7 @@ Element describeText(const PaintedText& text) {
 Element describeWindow(HWND window) {
     Element element;
     element.state = visibilityState(IsWindowVisible(window) != 0, IsWindowEnabled(window) != 0);
-    const NativeControl* control = NativeControl::fromWindow(window);
+    const WindowedControl* control = WindowedControl::fromWindow(window);
     if (control == nullptr) { // the form: its title names it
         element.name = widen(windowText(window));
         element.place = clientOnScreen(window);
@@ -179,11 +179,11 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
         *out = nullptr;
-        FormControl* control = childAt(child);
+        Win32Control* control = childAt(child);
         if (control == nullptr)
             return E_INVALIDARG;
-        if (const auto* native = dynamic_cast<NativeControl*>(control)) {
-            *out = create(native->hwnd());
+        if (const auto* windowed = dynamic_cast<WindowedControl*>(control)) {
+            *out = create(windowed->hwnd());
             return S_OK;
         }
         return S_FALSE; // a drawn text: an element of this object, named through it
@@ -271,13 +271,13 @@ private:
     }
 
     bool alive() const { return IsWindow(window_) && ControlHost::ofWindow(window_) != nullptr; }
-    std::vector<FormControl*> children() const {
+    std::vector<Win32Control*> children() const {
         return ControlHost::ofWindow(window_)->controlsIn(window_);
     }
-    FormControl* childAt(const VARIANT& child) const {
+    Win32Control* childAt(const VARIANT& child) const {
         if (child.vt != VT_I4 || child.lVal <= 0 || !alive())
             return nullptr;
-        const std::vector<FormControl*> all = children();
+        const std::vector<Win32Control*> all = children();
         const auto index = static_cast<std::size_t>(child.lVal - 1);
         return index < all.size() ? all[index] : nullptr;
     }
@@ -286,11 +286,11 @@ private:
             return std::nullopt;
         if (isSelf(child))
             return describeWindow(window_);
-        FormControl* control = childAt(child);
-        if (const auto* text = dynamic_cast<PaintedText*>(control))
+        Win32Control* control = childAt(child);
+        if (const auto* text = dynamic_cast<PaintedControl*>(control))
             return describeText(*text);
-        if (const auto* native = dynamic_cast<NativeControl*>(control))
-            return describeWindow(native->hwnd());
+        if (const auto* windowed = dynamic_cast<WindowedControl*>(control))
+            return describeWindow(windowed->hwnd());
         return std::nullopt;
     }
 
@@ -313,11 +313,11 @@ bool answerAccessibleObject(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return result > 0;
 }
 
-void notifyAccessibleText(const PaintedText& text, DWORD event) {
+void notifyAccessibleText(const PaintedControl& text, DWORD event) {
     ControlHost* host = ControlHost::ofWindow(text.parentWindow());
     if (host == nullptr)
         return;
-    const std::vector<FormControl*> siblings = host->controlsIn(text.parentWindow());
+    const std::vector<Win32Control*> siblings = host->controlsIn(text.parentWindow());
     for (std::size_t i = 0; i < siblings.size(); ++i) {
         if (siblings[i] == &text)
             NotifyWinEvent(event, text.parentWindow(), OBJID_CLIENT, static_cast<LONG>(i + 1));

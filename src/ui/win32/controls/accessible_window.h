@@ -8,7 +8,7 @@
 
 namespace ui::win32 {
 
-class PaintedText;
+class PaintedControl;
 
 // Answers WM_GETOBJECT for the client object of a window of the form; false, and nothing done,
 // for any other object or message.
@@ -17,6 +17,6 @@ bool answerAccessibleObject(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 // Tells a listening screen reader that a drawn text changed its text, or showed (one of the
 // EVENT_OBJECT_ events).
-void notifyAccessibleText(const PaintedText& text, DWORD event);
+void notifyAccessibleText(const PaintedControl& text, DWORD event);
 
 } // namespace ui::win32

@@ -13,7 +13,7 @@
 
 namespace ui::win32 {
 
-class FormControl;
+class Win32Control;
 
 class ControlHost {
 public:
@@ -27,7 +27,7 @@ public:
     // The host's top-level window; nullptr until it is made.
     virtual HWND window() const = 0;
     // The built controls whose window, or whose drawing, is on this window, in the layout's order.
-    virtual std::vector<FormControl*> controlsIn(HWND window) const = 0;
+    virtual std::vector<Win32Control*> controlsIn(HWND window) const = 0;
 
     virtual const LayoutScale& scale() const = 0;
     virtual HWND parentWindowOf(const LayoutRow& row) const = 0;

@@ -1,8 +1,8 @@
 #include "ui/win32/controls/control_parent.h"
 
 #include "ui/win32/controls/accessible_window.h"
-#include "ui/win32/controls/native_control.h"
-#include "ui/win32/controls/painted_text.h"
+#include "ui/win32/controls/painted_control.h"
+#include "ui/win32/controls/windowed_control.h"
 
 namespace ui::win32 {
 
@@ -10,27 +10,27 @@ LRESULT ControlParent::handleMessage(HWND window, UINT message, WPARAM wParam, L
     LRESULT result = 0;
     if (routeToChildren(window, message, wParam, lParam, result))
         return result;
-    return ContainerWindow::handleMessage(window, message, wParam, lParam);
+    return OwnClassWindow::handleMessage(window, message, wParam, lParam);
 }
 
 bool ControlParent::routeToChildren(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                     LRESULT& result) {
     return routeToControl(message, wParam, lParam, result) ||
-           PaintedText::paintParent(window, message, result) ||
+           PaintedControl::paintParent(window, message, result) ||
            answerAccessibleObject(window, message, wParam, lParam, result);
 }
 
 bool ControlParent::routeToControl(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_COMMAND:
-        if (auto* control = NativeControl::fromWindow(reinterpret_cast<HWND>(lParam))) {
+        if (auto* control = WindowedControl::fromWindow(reinterpret_cast<HWND>(lParam))) {
             control->onCommand(HIWORD(wParam));
             result = 0;
             return true;
         }
         return false;
     case WM_CTLCOLORBTN:
-        if (auto* control = NativeControl::fromWindow(reinterpret_cast<HWND>(lParam))) {
+        if (auto* control = WindowedControl::fromWindow(reinterpret_cast<HWND>(lParam))) {
             HBRUSH brush = control->onControlColor(reinterpret_cast<HDC>(wParam));
             result = reinterpret_cast<LRESULT>(brush);
             return brush != nullptr;

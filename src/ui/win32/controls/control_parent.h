@@ -3,11 +3,11 @@
 // and answers a screen reader for itself and those texts.
 #pragma once
 
-#include "ui/win32/window/container_window.h"
+#include "ui/win32/window/own_class_window.h"
 
 namespace ui::win32 {
 
-class ControlParent : public ContainerWindow {
+class ControlParent : public OwnClassWindow {
 protected:
     // The messages meant for the controls, the painted texts or a screen reader; the rest goes
     // to the system's default handling.

@@ -15,8 +15,8 @@ SpinArrows::SpinArrows(HWND parent, HWND edit, const RECT& place, DWORD style,
                        std::function<void(bool up)> step)
     : edit_(edit), step_(std::move(step)) {
     registerClass(arrowsClass, 0, nullptr);
-    window_ = createContainer(WS_EX_NOPARENTNOTIFY, arrowsClass, L"",
-                              WS_CHILD | WS_CLIPSIBLINGS | style, parent, 0, place);
+    window_ = createOwnClassWindow(WS_EX_NOPARENTNOTIFY, arrowsClass, L"",
+                                   WS_CHILD | WS_CLIPSIBLINGS | style, parent, 0, place);
 }
 
 SpinArrows::~SpinArrows() {

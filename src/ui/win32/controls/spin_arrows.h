@@ -3,7 +3,7 @@
 // and again and again while the button is held.
 #pragma once
 
-#include "ui/win32/window/container_window.h"
+#include "ui/win32/window/own_class_window.h"
 
 #include <windows.h>
 
@@ -11,7 +11,7 @@
 
 namespace ui::win32 {
 
-class SpinArrows final : public ContainerWindow {
+class SpinArrows final : public OwnClassWindow {
 public:
     // step: called with true for the up arrow, false for the down arrow.
     SpinArrows(HWND parent, HWND edit, const RECT& place, DWORD style,

@@ -190,7 +190,7 @@ LRESULT CALLBACK Win32SpinEdit::filterTyping(HWND window, UINT message, WPARAM w
     }
     if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
         // The Up and Down keys step the amount as the arrows do, once per key press or repeat.
-        if (auto* spin = dynamic_cast<Win32SpinEdit*>(NativeControl::fromWindow(window))) {
+        if (auto* spin = dynamic_cast<Win32SpinEdit*>(WindowedControl::fromWindow(window))) {
             spin->step(wParam == VK_UP);
             return 0;
         }

@@ -1,19 +1,19 @@
-// The leaf controls: push buttons, edits and the spin box (an edit with its arrows beside it) on
-// native windows; labels and static texts drawn by their page.
+// The leaf controls: push buttons, edits and the spin box (an edit with its arrows beside it) as
+// windowed controls; labels and static texts as painted controls, drawn by their page.
 #pragma once
 
-#include "ui/win32/controls/native_control.h"
-#include "ui/win32/controls/painted_text.h"
+#include "ui/win32/controls/painted_control.h"
 #include "ui/win32/controls/spin_arrows.h"
+#include "ui/win32/controls/windowed_control.h"
 
 #include <memory>
 #include <utility>
 
 namespace ui::win32 {
 
-class Win32Button final : public Native<ui::Button> {
+class Win32Button final : public LayoutControlOn<ui::Button, WindowedControl> {
 public:
-    using ShownBy::ShownBy;
+    using LayoutControlOn::LayoutControlOn;
     void build() override;
     ~Win32Button() override;
     std::string caption() const override;
@@ -24,22 +24,22 @@ public:
     HBRUSH onControlColor(HDC dc) override;
 };
 
-class Win32Label final : public Painted<ui::Label> {
+class Win32Label final : public LayoutControlOn<ui::Label, PaintedControl> {
 public:
-    using ShownBy::ShownBy;
+    using LayoutControlOn::LayoutControlOn;
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
 };
 
-class Win32StaticText final : public Painted<ui::StaticText> {
+class Win32StaticText final : public LayoutControlOn<ui::StaticText, PaintedControl> {
 public:
-    using ShownBy::ShownBy;
+    using LayoutControlOn::LayoutControlOn;
     std::string caption() const override;
 };
 
-class Win32Edit final : public Native<ui::Edit> {
+class Win32Edit final : public LayoutControlOn<ui::Edit, WindowedControl> {
 public:
-    using ShownBy::ShownBy;
+    using LayoutControlOn::LayoutControlOn;
     void build() override;
     ~Win32Edit() override;
     std::string text() const override;
@@ -49,9 +49,9 @@ private:
     static LRESULT CALLBACK filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
-class Win32SpinEdit final : public Native<ui::SpinEdit> {
+class Win32SpinEdit final : public LayoutControlOn<ui::SpinEdit, WindowedControl> {
 public:
-    using ShownBy::ShownBy;
+    using LayoutControlOn::LayoutControlOn;
     void build() override;
     ~Win32SpinEdit() override;
     std::string text() const override;

@@ -2,8 +2,8 @@
 
 #include "ui/centring.h"
 
-#include "ui/win32/controls/native_control.h"
 #include "ui/win32/controls/win32_controls.h"
+#include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/form/win32_pages.h"
 #include "ui/win32/window/held_keys.h"
 #include "ui/win32/window/wide_text.h"
@@ -50,7 +50,7 @@ Win32Form::Win32Form(std::span<const LayoutRow> layout)
     const Rect desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
                        GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
     const Rect place = centredOn(desktop, row.rect.width, row.rect.height);
-    window_ = createContainer(
+    window_ = createOwnClassWindow(
         0, formClass, caption.c_str(), formStyle, nullptr, 0,
         RECT{place.left, place.top, place.left + place.width, place.top + place.height});
     createControls();
@@ -94,40 +94,47 @@ void Win32Form::createControls() {
     // The dialog keyboard walks siblings in z-order, and a new child window goes to the bottom of
     // its siblings: made in the tree's creation order, the controls need no reordering.
     for (const LayoutRow* ordered : tree_.creationOrder()) {
-        auto* control = dynamic_cast<FormControl*>(createControl(*ordered));
+        auto* control = dynamic_cast<Win32Control*>(createComponent(*this, *ordered));
         if (control != nullptr && !waitsForItsPage(*ordered))
             control->build();
     }
 }
 
-Component* Win32Form::createControl(const LayoutRow& row) {
-    switch (row.kind) {
-    case ControlKind::Form:
-        break;
-    case ControlKind::PageControl:
-        return &adopt(std::make_unique<Win32PageControl>(row, *this));
-    case ControlKind::TabSheet: {
-        auto& owner = get<Win32PageControl>(row.parent);
-        auto& page = adopt(std::make_unique<Win32TabSheet>(row, *this, owner));
-        owner.addPage(page);
-        return &page;
-    }
-    case ControlKind::Button:
-        return &adopt(std::make_unique<Win32Button>(row, *this));
-    case ControlKind::Label:
-        return &adopt(std::make_unique<Win32Label>(row, *this));
-    case ControlKind::StaticText:
-        return &adopt(std::make_unique<Win32StaticText>(row, *this));
-    case ControlKind::Edit:
-        return &adopt(std::make_unique<Win32Edit>(row, *this));
-    case ControlKind::SpinEdit:
-        return &adopt(std::make_unique<Win32SpinEdit>(row, *this));
-    case ControlKind::Timer:
-        return timers_.emplace_back(&adopt(
-            std::make_unique<Win32Timer>(row, window_, static_cast<UINT_PTR>(controlId(row)),
-                                         [this](std::string_view text) { showError(text); })));
-    }
-    return nullptr;
+PageControl& Win32Form::createPageControl(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32PageControl>(row, *this));
+}
+
+TabSheet& Win32Form::createTabSheet(const LayoutRow& row) {
+    auto& owner = get<Win32PageControl>(row.parent);
+    auto& page = adopt(std::make_unique<Win32TabSheet>(row, *this, owner));
+    owner.addPage(page);
+    return page;
+}
+
+Button& Win32Form::createButton(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32Button>(row, *this));
+}
+
+Label& Win32Form::createLabel(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32Label>(row, *this));
+}
+
+StaticText& Win32Form::createStaticText(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32StaticText>(row, *this));
+}
+
+Edit& Win32Form::createEdit(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32Edit>(row, *this));
+}
+
+SpinEdit& Win32Form::createSpinEdit(const LayoutRow& row) {
+    return adopt(std::make_unique<Win32SpinEdit>(row, *this));
+}
+
+Timer& Win32Form::createTimer(const LayoutRow& row) {
+    return *timers_.emplace_back(
+        &adopt(std::make_unique<Win32Timer>(row, window_, static_cast<UINT_PTR>(controlId(row)),
+                                            [this](std::string_view text) { showError(text); })));
 }
 
 // --- Pages that have not shown yet
@@ -159,7 +166,7 @@ void Win32Form::buildControlsOn(const LayoutRow& page) {
     for (const LayoutRow* row : tree_.creationOrder()) {
         if (tree_.pageOf(*row) != &page)
             continue;
-        auto* control = dynamic_cast<FormControl*>(find(row->name));
+        auto* control = dynamic_cast<Win32Control*>(find(row->name));
         if (control == nullptr || control->built())
             continue;
         control->build(); // in its place at the form's scale, as at start
@@ -175,7 +182,7 @@ void Win32Form::buildControlsOf(const LayoutRow& row) {
 HWND Win32Form::parentWindowOf(const LayoutRow& row) const {
     if (row.parent.empty())
         return window_;
-    auto* parent = dynamic_cast<NativeControl*>(find(row.parent));
+    auto* parent = dynamic_cast<WindowedControl*>(find(row.parent));
     return parent != nullptr ? parent->hwnd() : window_;
 }
 
@@ -183,18 +190,18 @@ int Win32Form::controlId(const LayoutRow& row) const {
     return firstControlId + static_cast<int>(&row - layout_.data());
 }
 
-NativeControl* Win32Form::native(std::string_view name) const {
-    return dynamic_cast<NativeControl*>(find(name));
+WindowedControl* Win32Form::windowed(std::string_view name) const {
+    return dynamic_cast<WindowedControl*>(find(name));
 }
 
-std::vector<FormControl*> Win32Form::controlsIn(HWND window) const {
-    std::vector<FormControl*> found;
+std::vector<Win32Control*> Win32Form::controlsIn(HWND window) const {
+    std::vector<Win32Control*> found;
     for (const auto& component : components()) {
-        auto* control = dynamic_cast<FormControl*>(component.get());
+        auto* control = dynamic_cast<Win32Control*>(component.get());
         if (control != nullptr && control->built() && parentWindowOf(control->row()) == window)
             found.push_back(control);
     }
-    std::ranges::sort(found, {}, [](const FormControl* c) { return &c->row(); });
+    std::ranges::sort(found, {}, [](const Win32Control* c) { return &c->row(); });
     return found;
 }
 
@@ -249,7 +256,7 @@ std::unique_ptr<FontCache> Win32Form::applyScale(std::unique_ptr<FontCache> font
 
 void Win32Form::applyFonts() {
     for (const auto& component : components()) {
-        auto* control = dynamic_cast<FormControl*>(component.get());
+        auto* control = dynamic_cast<Win32Control*>(component.get());
         if (control != nullptr && control->built())
             control->setFont(fonts_->get(fontOf(control->row()), fontPixels(control->row())),
                              shownOnce_);
@@ -258,7 +265,7 @@ void Win32Form::applyFonts() {
 
 void Win32Form::placeControls() {
     for (const auto& component : components()) {
-        auto* control = dynamic_cast<FormControl*>(component.get());
+        auto* control = dynamic_cast<Win32Control*>(component.get());
         if (control != nullptr && control->built()) {
             const bool onForm = control->row().parent.empty();
             control->place(scale_, onForm ? scrollOffset_ : POINT{});
@@ -297,7 +304,7 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
         return 0; // IDOK and IDCANCEL from Enter and Esc: the window stays
     case DM_GETDEFID:
         // Enter presses the focused button, as a dialog's default push button.
-        if (auto* button = dynamic_cast<Win32Button*>(NativeControl::fromWindow(GetFocus())))
+        if (auto* button = dynamic_cast<Win32Button*>(WindowedControl::fromWindow(GetFocus())))
             return MAKELRESULT(controlId(button->row()), DC_HASDEFID);
         return 0;
     case WM_TIMER:

@@ -5,6 +5,7 @@
 // the show full screen on one monitor (ui/presenting.h).
 #pragma once
 
+#include "ui/control_factory.h"
 #include "ui/form.h"
 #include "ui/layout_scale.h"
 #include "ui/layout_tree.h"
@@ -24,11 +25,14 @@
 
 namespace ui::win32 {
 
-class FormControl;
-class NativeControl;
+class Win32Control;
+class WindowedControl;
 class Win32Timer;
 
-class Win32Form final : public ui::Form, public ControlParent, public ControlHost {
+class Win32Form final : public ui::Form,
+                        public ControlParent,
+                        public ControlHost,
+                        private ControlFactory {
 public:
     explicit Win32Form(std::span<const LayoutRow> layout);
     ~Win32Form() override;
@@ -53,8 +57,8 @@ public:
 
     // The controls the Tab key visits, in order, as they are now.
     std::vector<Control*> keyboardOrder() const;
-    NativeControl* native(std::string_view name) const;
-    std::vector<FormControl*> controlsIn(HWND window) const override;
+    WindowedControl* windowed(std::string_view name) const;
+    std::vector<Win32Control*> controlsIn(HWND window) const override;
     const LayoutScale& scale() const override { return scale_; }
     // The layout scale rule for a screen of this dpi: fonts, places and sizes anew.
     void applyDpi(int dpi);
@@ -81,7 +85,15 @@ public:
 private:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void createControls();
-    Component* createControl(const LayoutRow& row);
+    // --- making each kind of control (ControlFactory)
+    PageControl& createPageControl(const LayoutRow& row) override;
+    TabSheet& createTabSheet(const LayoutRow& row) override;
+    Button& createButton(const LayoutRow& row) override;
+    Label& createLabel(const LayoutRow& row) override;
+    StaticText& createStaticText(const LayoutRow& row) override;
+    Edit& createEdit(const LayoutRow& row) override;
+    SpinEdit& createSpinEdit(const LayoutRow& row) override;
+    Timer& createTimer(const LayoutRow& row) override;
     bool waitsForItsPage(const LayoutRow& row) const;
     void applyFonts();
     void placeControls();

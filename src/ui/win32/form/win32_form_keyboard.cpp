@@ -1,6 +1,6 @@
 // The form's focus and keyboard rules, as a dialog keeps them.
-#include "ui/win32/controls/native_control.h"
 #include "ui/win32/controls/win32_controls.h"
+#include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/form/win32_form.h"
 #include "ui/win32/window/held_keys.h"
 
@@ -32,13 +32,13 @@ std::vector<Control*> Win32Form::keyboardOrder() const {
         return get<PageControl>(page.parent).activePage().name() == page.name;
     };
     const auto reachable = [this](const LayoutRow& row) {
-        const NativeControl* control = native(row.name);
+        const WindowedControl* control = windowed(row.name);
         return control != nullptr && shownInForm(control->hwnd()) &&
                IsWindowEnabled(control->hwnd());
     };
     std::vector<Control*> order;
     for (const LayoutRow* row : tree_.keyboardOrder(pageShown, reachable))
-        order.push_back(&native(row->name)->control());
+        order.push_back(&windowed(row->name)->control());
     return order;
 }
 
@@ -48,21 +48,21 @@ void Win32Form::passFocusOn() {
 }
 
 void Win32Form::setActiveControl(Control* control) {
-    auto* native = dynamic_cast<NativeControl*>(control);
-    if (native == nullptr) {
+    auto* windowed = dynamic_cast<WindowedControl*>(control);
+    if (windowed == nullptr) {
         SetFocus(window_); // the window keeps the keyboard, no control has it
         return;
     }
-    SetFocus(native->hwnd());
-    bringIntoView(native->hwnd());
-    const ControlKind kind = native->row().kind;
+    SetFocus(windowed->hwnd());
+    bringIntoView(windowed->hwnd());
+    const ControlKind kind = windowed->row().kind;
     if (kind == ControlKind::Edit || kind == ControlKind::SpinEdit)
-        SendMessageW(native->hwnd(), EM_SETSEL, 0, -1); // typing replaces the whole text
+        SendMessageW(windowed->hwnd(), EM_SETSEL, 0, -1); // typing replaces the whole text
 }
 
 Control* Win32Form::activeControl() const {
-    NativeControl* native = NativeControl::fromWindow(GetFocus());
-    return native != nullptr ? &native->control() : nullptr;
+    WindowedControl* windowed = WindowedControl::fromWindow(GetFocus());
+    return windowed != nullptr ? &windowed->control() : nullptr;
 }
 
 bool Win32Form::translateDialogMessage(MSG& message) {

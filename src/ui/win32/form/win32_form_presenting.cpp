@@ -3,7 +3,7 @@
 // window, as ui::monitorHoldingMost picks it), then restore both. The contents are laid out by
 // the form's one layout function at the presenting scale of ui/presenting.h, which also decides
 // what a presenter's keys do.
-#include "ui/win32/controls/native_control.h"
+#include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/form/win32_form.h"
 
 #include <utility>
@@ -168,7 +168,7 @@ bool Win32Form::onAudiencePage() const {
     for (const LayoutRow& row : layout_) {
         if (!row.audiencePage)
             continue;
-        const NativeControl* page = native(row.name);
+        const WindowedControl* page = windowed(row.name);
         if (page != nullptr && page->hasWindow() && IsWindowVisible(page->hwnd()) != FALSE)
             return true;
     }
@@ -229,7 +229,7 @@ void Win32Form::pressRemoteNext() {
             continue;
         // Pressed as a click presses it, only while it shows and takes clicks: the button's own
         // notification, without taking the focus anywhere.
-        HWND button = native(row.name)->hwnd();
+        HWND button = windowed(row.name)->hwnd();
         if (IsWindowVisible(button) != FALSE && IsWindowEnabled(button) != FALSE)
             SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(controlId(row), BN_CLICKED),
                          reinterpret_cast<LPARAM>(button));

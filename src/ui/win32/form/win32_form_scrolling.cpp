@@ -1,7 +1,7 @@
 // The form's scrolling: bars when the client area is smaller than the visible controls reach.
-#include "ui/win32/controls/form_control.h"
-#include "ui/win32/controls/native_control.h"
+#include "ui/win32/controls/win32_control.h"
 #include "ui/win32/controls/win32_controls.h"
+#include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/form/win32_form.h"
 
 #include <algorithm>
@@ -17,8 +17,8 @@ constexpr int scrollLine = 16; // pixels at 96 dpi
 SIZE Win32Form::contentExtent() const {
     SIZE extent{};
     for (const auto& component : components()) {
-        auto* control = dynamic_cast<FormControl*>(component.get());
-        if (control == nullptr || !control->row().parent.empty() || !control->shownFlag())
+        auto* control = dynamic_cast<Win32Control*>(component.get());
+        if (control == nullptr || !control->row().parent.empty() || !control->visible())
             continue;
         const Rect& r = control->row().rect;
         extent.cx = std::max(extent.cx, static_cast<LONG>(scale_.length(r.left + r.width)));
@@ -125,7 +125,7 @@ void Win32Form::scroll(int bar, WORD request) {
 
 void Win32Form::turnWheel(int delta, POINT screen) {
     // The amount box under the pointer, by its edit or its arrows; its edit holds the focus.
-    auto* spin = dynamic_cast<Win32SpinEdit*>(NativeControl::fromWindow(WindowFromPoint(screen)));
+    auto* spin = dynamic_cast<Win32SpinEdit*>(WindowedControl::fromWindow(WindowFromPoint(screen)));
     const bool focusedBox = spin != nullptr && GetFocus() == spin->hwnd();
     UINT lines = 3; // the system's default, kept if the setting cannot be read
     SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
@@ -152,7 +152,7 @@ void Win32Form::turnWheel(int delta, POINT screen) {
 
 void Win32Form::bringIntoView(HWND focus) {
     // The whole control: a spin box's edit together with its arrows.
-    const NativeControl* control = NativeControl::fromWindow(focus);
+    const WindowedControl* control = WindowedControl::fromWindow(focus);
     HWND shown = control != nullptr ? control->hwnd() : focus;
     if (presenting_ || shown == nullptr || shown == window_ || !IsChild(window_, shown))
         return;

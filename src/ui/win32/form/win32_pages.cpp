@@ -12,8 +12,8 @@ constexpr int pageInset = 4; // at 96 dpi
 
 void registerClasses() {
     static const bool registered = [] {
-        ContainerWindow::registerClass(pageAreaClass, CS_HREDRAW | CS_VREDRAW, nullptr);
-        ContainerWindow::registerClass(pageClass, 0, nullptr);
+        OwnClassWindow::registerClass(pageAreaClass, CS_HREDRAW | CS_VREDRAW, nullptr);
+        OwnClassWindow::registerClass(pageClass, 0, nullptr);
         return true;
     }();
     (void)registered;
@@ -23,13 +23,13 @@ void registerClasses() {
 // --- Page
 
 Win32TabSheet::Win32TabSheet(const LayoutRow& row, ControlHost& form, Win32PageControl& owner)
-    : ShownBy(row, form), owner_(owner) {
+    : LayoutControlOn(row, form), owner_(owner) {
     registerClasses();
     // WS_EX_CONTROLPARENT: the dialog keyboard walks into the page's controls.
     const RECT area = owner.pageArea(form.scale());
-    HWND page = createContainer(WS_EX_CONTROLPARENT | WS_EX_NOPARENTNOTIFY, pageClass, L"",
-                                WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                                form.parentWindowOf(row), form.controlId(row), area);
+    HWND page = createOwnClassWindow(WS_EX_CONTROLPARENT | WS_EX_NOPARENTNOTIFY, pageClass, L"",
+                                     WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                                     form.parentWindowOf(row), form.controlId(row), area);
     attach(page);
     notePlace(page, area);
 }
@@ -45,13 +45,14 @@ void Win32TabSheet::place(const LayoutScale& scale, POINT /*offset*/) {
 
 // --- Page area
 
-Win32PageControl::Win32PageControl(const LayoutRow& row, ControlHost& form) : ShownBy(row, form) {
+Win32PageControl::Win32PageControl(const LayoutRow& row, ControlHost& form)
+    : LayoutControlOn(row, form) {
     registerClasses();
     const RECT place = layoutPlace(form.scale(), POINT{});
-    HWND area = createContainer(WS_EX_CONTROLPARENT | WS_EX_NOPARENTNOTIFY, pageAreaClass, L"",
-                                WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
-                                    (row.visible ? WS_VISIBLE : 0U),
-                                form.parentWindowOf(row), form.controlId(row), place);
+    HWND area = createOwnClassWindow(WS_EX_CONTROLPARENT | WS_EX_NOPARENTNOTIFY, pageAreaClass, L"",
+                                     WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
+                                         (row.visible ? WS_VISIBLE : 0U),
+                                     form.parentWindowOf(row), form.controlId(row), place);
     attach(area);
     notePlace(area, place);
 }
@@ -96,7 +97,7 @@ RECT Win32PageControl::pageArea(const LayoutScale& scale) const {
 }
 
 void Win32PageControl::place(const LayoutScale& scale, POINT offset) {
-    NativeControl::place(scale, offset);
+    WindowedControl::place(scale, offset);
     for (Win32TabSheet* page : pages_)
         page->place(scale, offset);
 }

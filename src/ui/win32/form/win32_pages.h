@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ui/win32/controls/control_parent.h"
-#include "ui/win32/controls/native_control.h"
+#include "ui/win32/controls/windowed_control.h"
 
 #include <vector>
 
@@ -11,7 +11,8 @@ namespace ui::win32 {
 
 class Win32PageControl;
 
-class Win32TabSheet final : public Native<ui::TabSheet>, public ControlParent {
+class Win32TabSheet final : public LayoutControlOn<ui::TabSheet, WindowedControl>,
+                            public ControlParent {
 public:
     Win32TabSheet(const LayoutRow& row, ControlHost& form, Win32PageControl& owner);
     ~Win32TabSheet() override;
@@ -21,7 +22,8 @@ private:
     Win32PageControl& owner_;
 };
 
-class Win32PageControl final : public Native<ui::PageControl>, public ControlParent {
+class Win32PageControl final : public LayoutControlOn<ui::PageControl, WindowedControl>,
+                               public ControlParent {
 public:
     Win32PageControl(const LayoutRow& row, ControlHost& form);
     ~Win32PageControl() override;

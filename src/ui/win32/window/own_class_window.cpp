@@ -1,8 +1,8 @@
-#include "ui/win32/window/container_window.h"
+#include "ui/win32/window/own_class_window.h"
 
 namespace ui::win32 {
 
-void ContainerWindow::registerClass(const wchar_t* name, UINT classStyle, HICON icon) {
+void OwnClassWindow::registerClass(const wchar_t* name, UINT classStyle, HICON icon) {
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
     if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &existing))
@@ -19,31 +19,31 @@ void ContainerWindow::registerClass(const wchar_t* name, UINT classStyle, HICON 
     RegisterClassExW(&windowClass);
 }
 
-HWND ContainerWindow::createContainer(DWORD exStyle, const wchar_t* windowClass,
-                                      const wchar_t* title, DWORD style, HWND parent, int id,
-                                      const RECT& place) {
+HWND OwnClassWindow::createOwnClassWindow(DWORD exStyle, const wchar_t* windowClass,
+                                          const wchar_t* title, DWORD style, HWND parent, int id,
+                                          const RECT& place) {
     return CreateWindowExW(exStyle, windowClass, title, style, place.left, place.top,
                            place.right - place.left, place.bottom - place.top, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), this);
 }
 
-LRESULT CALLBACK ContainerWindow::windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                                  LPARAM lParam) {
-    ContainerWindow* self = nullptr;
+LRESULT CALLBACK OwnClassWindow::windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                                 LPARAM lParam) {
+    OwnClassWindow* self = nullptr;
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        self = static_cast<ContainerWindow*>(create->lpCreateParams);
+        self = static_cast<OwnClassWindow*>(create->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     } else {
-        self = reinterpret_cast<ContainerWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        self = reinterpret_cast<OwnClassWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     }
     if (self == nullptr)
         return DefWindowProcW(window, message, wParam, lParam);
     return self->handleMessage(window, message, wParam, lParam);
 }
 
-LRESULT ContainerWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT OwnClassWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, message, wParam, lParam);
 }
 

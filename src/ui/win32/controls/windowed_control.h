@@ -3,14 +3,14 @@
 // WM_CTLCOLORBTN), as SumatraPDF's WinGui routes them to the control's own callback.
 #pragma once
 
-#include "ui/win32/controls/form_control.h"
+#include "ui/win32/controls/win32_control.h"
 
 namespace ui::win32 {
 
-class NativeControl : public FormControl {
+class WindowedControl : public Win32Control {
 public:
-    using FormControl::FormControl;
-    ~NativeControl() override;
+    using Win32Control::Win32Control;
+    ~WindowedControl() override;
 
     // The window that takes the focus and the mouse. A control on a page that has not shown yet
     // has no window until then; asking for it builds the page's controls now.
@@ -19,14 +19,17 @@ public:
     bool built() const override { return hasWindow(); }
 
     // The control a window belongs to, or nullptr for a window of no control of the form.
-    static NativeControl* fromWindow(HWND window);
+    static WindowedControl* fromWindow(HWND window);
 
     virtual void onCommand(WORD /*code*/) {}
     // The colours of a button; nullptr leaves them to the system.
     virtual HBRUSH onControlColor(HDC /*dc*/) { return nullptr; }
     void place(const LayoutScale& scale, POINT offset) override;
     void setFont(HFONT font, bool redraw) override;
-    bool shownFlag() const override;
+    bool visible() const override;
+    void setVisible(bool visible) override;
+    bool enabled() const override;
+    void setEnabled(bool enabled) override;
     // Where the control's windows stand together, in screen coordinates.
     RECT screenPlace() const;
     // Whether the keyboard focus is in one of the control's windows or their children.
@@ -55,18 +58,11 @@ protected:
         return partner_;
     }
 
-    void setShown(bool shown);
-    bool enabledFlag() const;
-    void setEnabledFlag(bool enabled);
-
 private:
     HWND hwnd_ = nullptr;
     HWND partner_ = nullptr;
     RECT hwndPlace_{};
     RECT partnerPlace_{};
 };
-
-// A layout control type on native windows: visibility and enabling are the window's.
-template <class Interface> using Native = ShownBy<Interface, NativeControl>;
 
 } // namespace ui::win32

@@ -1,4 +1,4 @@
-#include "ui/win32/controls/painted_text.h"
+#include "ui/win32/controls/painted_control.h"
 
 #include "ui/win32/controls/accessible_window.h"
 #include "ui/win32/window/wide_text.h"
@@ -12,23 +12,23 @@ namespace ui::win32 {
 
 namespace {
 // Every text of the process, in the order they were made. A few dozen: a plain list.
-std::vector<PaintedText*>& texts() {
-    static std::vector<PaintedText*> list;
+std::vector<PaintedControl*>& texts() {
+    static std::vector<PaintedControl*> list;
     return list;
 }
 } // namespace
 
-PaintedText::PaintedText(const LayoutRow& row, ControlHost& form)
-    : FormControl(row, form), parent_(form.parentWindowOf(row)), text_(widen(row.text)),
-      shown_(row.visible), enabled_(row.enabled) {
+PaintedControl::PaintedControl(const LayoutRow& row, ControlHost& form)
+    : Win32Control(row, form), parent_(form.parentWindowOf(row)), text_(widen(row.text)),
+      visible_(row.visible), enabled_(row.enabled) {
     texts().push_back(this);
 }
 
-PaintedText::~PaintedText() {
+PaintedControl::~PaintedControl() {
     std::erase(texts(), this);
 }
 
-void PaintedText::build() {
+void PaintedControl::build() {
     // At its place at the form's scale, as a control's window is made; the form's next layout
     // pass shifts a text on the form itself by the scroll offset.
     stored_ = layoutPlace(form().scale(), POINT{});
@@ -37,24 +37,24 @@ void PaintedText::build() {
     invalidate();
 }
 
-const RECT& PaintedText::placeInParent() const {
+const RECT& PaintedControl::placeInParent() const {
     if (!built_)
         form().buildControlsOf(row());
     return place_;
 }
 
-HFONT PaintedText::font() const {
+HFONT PaintedControl::font() const {
     if (!built_)
         form().buildControlsOf(row());
     return font_;
 }
 
-void PaintedText::place(const LayoutScale& scale, POINT offset) {
+void PaintedControl::place(const LayoutScale& scale, POINT offset) {
     stored_ = layoutPlace(scale, offset);
     moveTo(fitted(stored_));
 }
 
-void PaintedText::moveTo(const RECT& next) {
+void PaintedControl::moveTo(const RECT& next) {
     if (EqualRect(&next, &place_) != FALSE)
         return;
     invalidate(); // where it was
@@ -62,7 +62,7 @@ void PaintedText::moveTo(const RECT& next) {
     invalidate();
 }
 
-RECT PaintedText::fitted(const RECT& stored) const {
+RECT PaintedControl::fitted(const RECT& stored) const {
     if (!row().autoSize || font_ == nullptr)
         return stored;
     HDC dc = GetDC(parent_);
@@ -75,7 +75,7 @@ RECT PaintedText::fitted(const RECT& stored) const {
     return RECT{stored.left, stored.top, stored.left + text.right, stored.top + text.bottom};
 }
 
-void PaintedText::setFont(HFONT font, bool redraw) {
+void PaintedControl::setFont(HFONT font, bool redraw) {
     font_ = font;
     if (built_)
         moveTo(fitted(stored_));
@@ -83,7 +83,7 @@ void PaintedText::setFont(HFONT font, bool redraw) {
         invalidate();
 }
 
-void PaintedText::setText(std::string_view utf8) {
+void PaintedControl::setText(std::string_view utf8) {
     std::wstring next = widen(utf8);
     if (next == text_)
         return;
@@ -91,34 +91,34 @@ void PaintedText::setText(std::string_view utf8) {
     invalidate();
     if (built_)
         moveTo(fitted(stored_));
-    if (row().announced && built_ && shown_ && !text_.empty())
+    if (row().announced && built_ && visible_ && !text_.empty())
         notifyAccessibleText(*this, EVENT_OBJECT_NAMECHANGE);
 }
 
-void PaintedText::setShown(bool shown) {
-    if (shown == shown_)
+void PaintedControl::setVisible(bool visible) {
+    if (visible == visible_)
         return;
-    shown_ = shown;
+    visible_ = visible;
     if (built_)
         InvalidateRect(parent_, &place_, FALSE); // drawn now, or the background in its place
     form().childVisibilityChanged(row());
     if (row().announced && built_)
-        notifyAccessibleText(*this, shown ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
+        notifyAccessibleText(*this, visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
 }
 
-void PaintedText::setEnabledFlag(bool enabled) {
+void PaintedControl::setEnabled(bool enabled) {
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
     invalidate();
 }
 
-void PaintedText::invalidate() const {
-    if (built_ && shown_)
+void PaintedControl::invalidate() const {
+    if (built_ && visible_)
         InvalidateRect(parent_, &place_, FALSE);
 }
 
-UINT PaintedText::drawFormat() const {
+UINT PaintedControl::drawFormat() const {
     // As a static control of the same style draws its text.
     const LayoutRow& r = row();
     UINT format = DT_LEFT | DT_EXPANDTABS; // one line per line of the text, cut at the edge
@@ -131,7 +131,7 @@ UINT PaintedText::drawFormat() const {
     return format;
 }
 
-void PaintedText::draw(HDC dc) const {
+void PaintedControl::draw(HDC dc) const {
     RECT box = place_;
     FillRect(dc, &box, form().brush(form().backgroundOf(row())));
     if (row().sunken)
@@ -145,10 +145,10 @@ void PaintedText::draw(HDC dc) const {
         SelectObject(dc, previous);
 }
 
-bool PaintedText::paintParent(HWND window, UINT message, LRESULT& result) {
+bool PaintedControl::paintParent(HWND window, UINT message, LRESULT& result) {
     if (message != WM_PAINT && message != WM_ERASEBKGND)
         return false;
-    const auto onWindow = [window](const PaintedText* text) { return text->parent_ == window; };
+    const auto onWindow = [window](const PaintedControl* text) { return text->parent_ == window; };
     if (std::ranges::none_of(texts(), onWindow))
         return false;
     if (message == WM_ERASEBKGND) {
@@ -158,9 +158,9 @@ bool PaintedText::paintParent(HWND window, UINT message, LRESULT& result) {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(window, &paint);
     // Where two texts overlap, the one made later shows on top.
-    for (const PaintedText* text : texts() | std::views::reverse) {
+    for (const PaintedControl* text : texts() | std::views::reverse) {
         RECT overlap{};
-        if (!onWindow(text) || !text->built_ || !text->shown_ ||
+        if (!onWindow(text) || !text->built_ || !text->visible_ ||
             IntersectRect(&overlap, &text->place_, &paint.rcPaint) == FALSE)
             continue;
         text->draw(dc);

@@ -1,27 +1,29 @@
-// Labels and static texts without windows of their own: the window they sit on (their page)
-// draws them in its own paint. A text then costs no window to make, show and paint at start, and
-// the page paints each pixel once, so the racing number does not flicker. A screen reader still
-// finds every text: the page lists them as accessible children.
+// A control without windows of its own, the labels and static texts: the window they sit on
+// (their page) draws them in its own paint. A text then costs no window to make, show and paint at
+// start, and the page paints each pixel once, so the racing number does not flicker. A screen
+// reader still finds every text: the page lists them as accessible children.
 #pragma once
 
-#include "ui/win32/controls/form_control.h"
+#include "ui/win32/controls/win32_control.h"
 
 #include <string>
 #include <string_view>
 
 namespace ui::win32 {
 
-class PaintedText : public FormControl {
+class PaintedControl : public Win32Control {
 public:
-    PaintedText(const LayoutRow& row, ControlHost& form);
-    ~PaintedText() override;
+    PaintedControl(const LayoutRow& row, ControlHost& form);
+    ~PaintedControl() override;
 
     void build() override;
     bool built() const override { return built_; }
     void place(const LayoutScale& scale, POINT offset) override;
     void setFont(HFONT font, bool redraw) override;
-    bool shownFlag() const override { return shown_; }
-    bool enabledFlag() const { return enabled_; }
+    bool visible() const override { return visible_; }
+    void setVisible(bool visible) override;
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
 
     // The window the text is drawn on, and where, in that window's client coordinates. A text
     // on a page that has not shown yet is built with its page when asked for either of these.
@@ -40,8 +42,6 @@ public:
 
 protected:
     void setText(std::string_view utf8);
-    void setShown(bool shown);
-    void setEnabledFlag(bool enabled);
 
 private:
     void draw(HDC dc) const;
@@ -59,12 +59,9 @@ private:
     RECT place_{};
     HFONT font_ = nullptr;
     std::wstring text_;
-    bool shown_;
+    bool visible_;
     bool enabled_;
     bool built_ = false;
 };
-
-// A layout control type drawn by its parent: visibility and enabling are the text's own flags.
-template <class Interface> using Painted = ShownBy<Interface, PaintedText>;
 
 } // namespace ui::win32

@@ -1,4 +1,4 @@
-#include "ui/win32/controls/native_control.h"
+#include "ui/win32/controls/windowed_control.h"
 
 #include "ui/win32/controls/control_host.h"
 #include "ui/win32/window/wide_text.h"
@@ -13,17 +13,17 @@ namespace {
 // under Wine every property read is a round trip to the window server, and the owner is looked
 // up for every notification, every paint of a button and every key the dialog keyboard checks.
 // A few dozen windows: a plain list searched in order is as quick as a hash and smaller.
-std::vector<std::pair<HWND, NativeControl*>>& owners() {
-    static std::vector<std::pair<HWND, NativeControl*>> list;
+std::vector<std::pair<HWND, WindowedControl*>>& owners() {
+    static std::vector<std::pair<HWND, WindowedControl*>> list;
     return list;
 }
 } // namespace
 
-NativeControl::~NativeControl() {
+WindowedControl::~WindowedControl() {
     std::erase_if(owners(), [this](const auto& entry) { return entry.second == this; });
 }
 
-NativeControl* NativeControl::fromWindow(HWND window) {
+WindowedControl* WindowedControl::fromWindow(HWND window) {
     for (const auto& [own, control] : owners()) {
         if (own == window)
             return control;
@@ -31,25 +31,25 @@ NativeControl* NativeControl::fromWindow(HWND window) {
     return nullptr;
 }
 
-HWND NativeControl::hwnd() const {
+HWND WindowedControl::hwnd() const {
     if (hwnd_ == nullptr)
         form().buildControlsOf(row());
     return hwnd_;
 }
 
-void NativeControl::attach(HWND window) {
+void WindowedControl::attach(HWND window) {
     if (hwnd_ == nullptr)
         hwnd_ = window;
     owners().emplace_back(window, this);
 }
 
-HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
-                                 DWORD style) {
+HWND WindowedControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
+                                   DWORD style) {
     return createWindow(exStyle, windowClass, text, style, layoutPlace(form().scale(), POINT{}));
 }
 
-HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
-                                 DWORD style, const RECT& place) {
+HWND WindowedControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std::string_view text,
+                                   DWORD style, const RECT& place) {
     const std::wstring caption = widen(text);
     HWND window = CreateWindowExW(
         exStyle | WS_EX_NOPARENTNOTIFY, windowClass, caption.c_str(),
@@ -61,11 +61,11 @@ HWND NativeControl::createWindow(DWORD exStyle, const wchar_t* windowClass, std:
     return window;
 }
 
-void NativeControl::notePlace(HWND window, const RECT& place) {
+void WindowedControl::notePlace(HWND window, const RECT& place) {
     (window == partner_ ? partnerPlace_ : hwndPlace_) = place;
 }
 
-void NativeControl::moveTo(HWND window, const RECT& place) {
+void WindowedControl::moveTo(HWND window, const RECT& place) {
     RECT& current = window == partner_ ? partnerPlace_ : hwndPlace_;
     if (EqualRect(&current, &place) != FALSE)
         return;
@@ -74,15 +74,15 @@ void NativeControl::moveTo(HWND window, const RECT& place) {
                TRUE);
 }
 
-void NativeControl::place(const LayoutScale& scale, POINT offset) {
+void WindowedControl::place(const LayoutScale& scale, POINT offset) {
     moveTo(hwnd(), layoutPlace(scale, offset));
 }
 
-void NativeControl::setFont(HFONT font, bool redraw) {
+void WindowedControl::setFont(HFONT font, bool redraw) {
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw ? TRUE : FALSE);
 }
 
-bool NativeControl::holdsFocus() const {
+bool WindowedControl::holdsFocus() const {
     HWND focus = GetFocus();
     if (focus == nullptr)
         return false;
@@ -93,7 +93,7 @@ bool NativeControl::holdsFocus() const {
     return false;
 }
 
-RECT NativeControl::screenPlace() const {
+RECT WindowedControl::screenPlace() const {
     RECT place{};
     GetWindowRect(hwnd(), &place);
     if (partner_ != nullptr) {
@@ -104,28 +104,28 @@ RECT NativeControl::screenPlace() const {
     return place;
 }
 
-bool NativeControl::shownFlag() const {
+bool WindowedControl::visible() const {
     return (GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-void NativeControl::setShown(bool shown) {
-    if (shown == shownFlag())
+void WindowedControl::setVisible(bool visible) {
+    if (visible == this->visible())
         return;
-    const bool hadFocus = !shown && holdsFocus();
+    const bool hadFocus = !visible && holdsFocus();
     for (HWND own : {hwnd_, partner_}) {
         if (own != nullptr)
-            ShowWindow(own, shown ? SW_SHOWNA : SW_HIDE);
+            ShowWindow(own, visible ? SW_SHOWNA : SW_HIDE);
     }
     form().childVisibilityChanged(row());
     if (hadFocus)
         form().passFocusOn();
 }
 
-bool NativeControl::enabledFlag() const {
+bool WindowedControl::enabled() const {
     return IsWindowEnabled(hwnd()) != FALSE;
 }
 
-void NativeControl::setEnabledFlag(bool enabled) {
+void WindowedControl::setEnabled(bool enabled) {
     (void)hwnd(); // the windows exist from here on
     const bool hadFocus = !enabled && holdsFocus();
     for (HWND own : {hwnd_, partner_}) {
