@@ -1,22 +1,31 @@
-// The seeded random user on the in-memory test bed: 200,000 events against the reference model.
+// The seeded random user on the in-memory test bed: 200,000 events against the reference model;
+// and the random user's own check, a planted fault it must find and shrink.
+#include "fuzz/fuzz_suite.h"
 #include "fuzz/fuzzer.h"
 #include "headless/headless_driver.h"
 
 #include <gtest/gtest.h>
 
+namespace fuzz {
+
+// Twenty seeds of 10,000 events.
+struct HeadlessFuzz {
+    static std::unique_ptr<behaviour::Driver> create() {
+        return std::make_unique<behaviour::HeadlessDriver>();
+    }
+    static constexpr std::uint64_t firstSeed = 1;
+    static constexpr std::uint64_t seeds = 20;
+    static constexpr int events = 10'000;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Headless, Fuzz, HeadlessFuzz);
+
+} // namespace fuzz
+
 namespace {
 
 fuzz::DriverFactory headless() {
-    return [] { return std::make_unique<behaviour::HeadlessDriver>(); };
-}
-
-TEST(Fuzz, TwoHundredThousandRandomEventsAgreeWithTheModel) {
-    constexpr int runs = 20;
-    constexpr int eventsPerRun = 10'000;
-    for (std::uint64_t seed = 1; seed <= runs; ++seed) {
-        const auto failure = fuzz::run(headless(), {.seed = seed, .events = eventsPerRun});
-        ASSERT_FALSE(failure) << failure->report();
-    }
+    return [] { return fuzz::HeadlessFuzz::create(); };
 }
 
 // A front end that loses "&" from the second winner's line, as a label that reads accelerator

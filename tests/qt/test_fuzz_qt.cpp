@@ -1,20 +1,20 @@
 // The seeded random user on real Qt widgets: every event through the window system's input
 // path, checked against the reference model after each one.
-#include "fuzz/fuzzer.h"
+#include "fuzz/fuzz_suite.h"
 #include "qt_driver.h"
 
-#include <gtest/gtest.h>
+namespace fuzz {
 
-namespace {
-
-TEST(Fuzz, RandomEventsOnRealWidgetsAgreeWithTheModel) {
-    constexpr int runs = 5; // 10,000 events in all
-    constexpr int eventsPerRun = 2'000;
-    const fuzz::DriverFactory qt = [] { return std::make_unique<behaviour::QtDriver>(); };
-    for (std::uint64_t seed = 1; seed <= runs; ++seed) {
-        const auto failure = fuzz::run(qt, {.seed = seed, .events = eventsPerRun});
-        ASSERT_FALSE(failure) << failure->report();
+// Five seeds of 2,000 events: 10,000 in all.
+struct QtFuzz {
+    static std::unique_ptr<behaviour::Driver> create() {
+        return std::make_unique<behaviour::QtDriver>();
     }
-}
+    static constexpr std::uint64_t firstSeed = 1;
+    static constexpr std::uint64_t seeds = 5;
+    static constexpr int events = 2'000;
+};
 
-} // namespace
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, Fuzz, QtFuzz);
+
+} // namespace fuzz

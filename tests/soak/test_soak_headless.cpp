@@ -1,58 +1,57 @@
-// An hour of racing number on the test bed: no allocation on the tick path, and the heap in use
-// the same at the end as at the start.
+// An hour of racing number on the test bed: the heap in use exactly the same at the end as after
+// the warm-up; and no allocation at all on the tick path.
 #include "headless/headless_driver.h"
 #include "soak/allocation_counter.h"
+#include "soak/soak_suite.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <malloc.h>
+
+namespace soak {
+
+struct HeadlessSoak {
+    using Driver = behaviour::HeadlessDriver;
+    static std::unique_ptr<Driver> create() { return std::make_unique<Driver>(); }
+    static void tick(Driver& d, long /*tick*/) { d.tick(); }
+    // 360,000 racing ticks of 10 ms are an hour: two whole draws, then ten more measured.
+    static constexpr int warmUpDraws = 2;
+    static constexpr long warmUpTicksPerRace = 10'000;
+    static constexpr long measuredTicks = 300'000;
+    static constexpr long ticksPerRace = 10'000;
+    struct Figures {
+        std::size_t heapInUse;
+    };
+    static Figures measure() { return {mallinfo2().uordblks}; }
+    static void print(const char* when, const Figures& f) {
+        std::printf("soak %s: heap in use %zu bytes\n", when, f.heapInUse);
+    }
+    // The test bed allocates nothing of the system's: its heap is exactly flat.
+    static void expectFlat(const Figures& start, const Figures& /*half*/, const Figures& end) {
+        EXPECT_EQ(end.heapInUse, start.heapInUse);
+    }
+    static const char* whyNoFigures() { return nullptr; }
+};
 
 namespace {
 
-std::size_t heapInUse() {
-    return mallinfo2().uordblks;
-}
-
+// The tick path itself, counted allocation by allocation: nothing, once the first caption write
+// has grown the label's buffer.
 TEST(Soak, ATickAllocatesNothing) {
     behaviour::HeadlessDriver d;
     d.click("Button2");
     d.click("Button2");
     d.click("Button3");
-    d.tick(); // the first caption write may grow the label's buffer once
-    const std::size_t before = soak::allocations();
+    d.tick();
+    const std::size_t before = allocations();
     for (int i = 0; i < 10'000; ++i)
         d.tick();
-    EXPECT_EQ(soak::allocations(), before);
-}
-
-// 360,000 ticks of 10 ms are an hour. Draws are finished and restarted along the way, as a
-// presenter would repeat the demonstration.
-TEST(Soak, AnHourOfRacingKeepsTheHeapFlat) {
-    behaviour::HeadlessDriver d;
-    d.click("Button2");
-    d.click("Button2");
-    constexpr int ticksPerHour = 360'000;
-    constexpr int ticksPerPress = 10'000;
-    std::size_t heapAtStart = 0;
-    for (int tick = 0, press = 0; tick < ticksPerHour; ++tick) {
-        if (tick % ticksPerPress == 0) {
-            if (press > 0 && press % 6 == 0) {
-                d.click("Button1"); // back to the winners page, then on to a fresh draw
-                d.click("Button2");
-            }
-            d.click("Button3");
-            ++press;
-            if (tick == 2 * 6 * ticksPerPress)
-                heapAtStart = heapInUse(); // after two whole draws: buffers have their size
-        }
-        d.tick();
-    }
-    const std::size_t heapAtEnd = heapInUse();
-    ASSERT_NE(heapAtStart, 0U);
-    EXPECT_EQ(heapAtEnd, heapAtStart)
-        << "heap in use at start " << heapAtStart << ", at end " << heapAtEnd;
-    std::printf("soak: %d ticks; heap in use %zu bytes after two draws, %zu bytes at the end\n",
-                ticksPerHour, heapAtStart, heapAtEnd);
+    EXPECT_EQ(allocations(), before);
 }
 
 } // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Headless, Soak, HeadlessSoak);
+
+} // namespace soak

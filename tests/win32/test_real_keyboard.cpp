@@ -4,54 +4,36 @@
 #include "win32_driver.h"
 
 #include "behaviour/held_key_suite.h"
-#include "behaviour/presenting_suite.h"
-#include "behaviour/typed_letters.h"
-#include "fuzz/fuzzer.h"
+#include "behaviour/real_keyboard_suite.h"
 #include "real_keyboard.h"
 
 namespace behaviour {
-namespace {
 
-struct RealKeyboardWin32DriverFactory {
+struct Win32RealKeyboard {
+    using Driver = Win32Driver;
     static std::unique_ptr<Win32Driver> create() {
         auto driver = std::make_unique<Win32Driver>();
         driver->holdKeysOnTheRealKeyboard();
         return driver;
     }
+    // The program makes the window full screen itself, at once.
+    static bool presentingSettles(Win32Driver& d, bool presenting) {
+        return d.presenting() == presenting;
+    }
+    // The keyboard's keys through the X server; characters without keys as SendInput's
+    // KEYEVENTF_UNICODE sends them.
+    static void type(Win32Driver& d, const letters::Case& c) {
+        if (c.path == letters::Path::KeyboardKeys)
+            d.realKeyboard().run(letters::typingCommand(c.path, letters::tokens(c)));
+        else
+            d.realKeyboard().sendCharacters(letters::tokens(c));
+    }
+    static constexpr int randomEvents = 150;
 };
-
-// The random user, its held keys on the real keyboard. Few events: each hold takes real time.
-TEST(FuzzOnTheRealKeyboard, RandomEventsWithRealHoldsAgreeWithTheModel) {
-    const fuzz::DriverFactory win32 = [] { return RealKeyboardWin32DriverFactory::create(); };
-    const auto failure = fuzz::run(win32, {.seed = 11, .events = 150, .shrinkBudget = 20});
-    ASSERT_FALSE(failure) << failure->report();
-}
-
-class TypedLetters : public ::testing::TestWithParam<letters::Case> {};
-
-TEST_P(TypedLetters, ShowAsTyped) {
-    const letters::Case& c = GetParam();
-    const auto driver = RealKeyboardWin32DriverFactory::create();
-    driver->pressAlt('a');
-    ASSERT_EQ(driver->focused(), letters::fields[0]);
-    if (c.path == letters::Path::KeyboardKeys)
-        driver->realKeyboard().run(letters::typingCommand(c.path, letters::tokens(c)));
-    else
-        driver->realKeyboard().sendCharacters(letters::tokens(c));
-    for (std::size_t i = 0; i < letters::fields.size(); ++i)
-        EXPECT_EQ(driver->text(letters::fields[i]), c.texts[i]) << letters::fields[i];
-}
-
-INSTANTIATE_TEST_SUITE_P(RealKeyboard, TypedLetters, ::testing::ValuesIn(letters::cases),
-                         [](const auto& row) { return std::string(row.param.name); });
-
-} // namespace
 
 // The behaviour suite, whose winner lines the held keys' suite reads, runs elsewhere.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Behaviour);
-INSTANTIATE_TYPED_TEST_SUITE_P(RealKeyboard, HeldKeys, RealKeyboardWin32DriverFactory);
-// Of presenting, the held keys (F5, F11, Page Down, B) alone run here: the test command picks
-// them by name.
-INSTANTIATE_TYPED_TEST_SUITE_P(RealKeyboard, Presenting, RealKeyboardWin32DriverFactory);
+INSTANTIATE_TYPED_TEST_SUITE_P(RealKeyboard, HeldKeys, Win32RealKeyboard);
+INSTANTIATE_TYPED_TEST_SUITE_P(RealKeyboard, OnTheRealKeyboard, Win32RealKeyboard);
 
 } // namespace behaviour

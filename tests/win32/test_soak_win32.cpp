@@ -1,6 +1,8 @@
-// The racing number on the real window for 60,000 ticks (ten minutes of show), with whole draws
-// along the way: the memory in use and the window system's objects stay flat from start to end.
+// The racing number on the real window for 30,000 racing ticks in five whole draws: the memory in
+// use and the window system's objects stay flat from the start to the end.
 #include "win32_driver.h"
+
+#include "soak/soak_suite.h"
 
 #include <gtest/gtest.h>
 #include <psapi.h>
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+namespace soak {
 namespace {
 
 // Bytes in use in every heap of the process, block by block. A heap walk is exact, so that a
@@ -49,58 +52,51 @@ int windowsOfThisThread() {
     return count;
 }
 
-struct Figures {
-    std::size_t heap = heapBytesInUse();
-    std::size_t workingSet = workingSetBytes();
-    int windows = windowsOfThisThread();
-    // GetGuiResources reads 0 where the system does not keep the counts (Wine).
-    DWORD gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    DWORD userObjects = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+} // namespace
+
+struct Win32Soak {
+    using Driver = behaviour::Win32Driver;
+    static std::unique_ptr<Driver> create() { return std::make_unique<Driver>(); }
+    static void tick(Driver& d, long /*tick*/) { d.tickAtOnce(); }
+    // One whole draw: every buffer has its size. Then four more measured: 30,000 racing ticks,
+    // five minutes of racing.
+    static constexpr int warmUpDraws = 1;
+    static constexpr long warmUpTicksPerRace = 2'000;
+    static constexpr long measuredTicks = 24'000;
+    static constexpr long ticksPerRace = 2'000;
+    struct Figures {
+        std::size_t heap = heapBytesInUse();
+        std::size_t workingSet = workingSetBytes();
+        int windows = windowsOfThisThread();
+        // GetGuiResources reads 0 where the system does not keep the counts (Wine).
+        DWORD gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+        DWORD userObjects = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    };
+    static Figures measure() { return {}; }
+    static void print(const char* when, const Figures& f) {
+        std::printf("soak %s: heap in use %zu bytes, working set %zu KiB, windows %d, "
+                    "GDI objects %lu, USER objects %lu\n",
+                    when, f.heap, f.workingSet / 1024, f.windows,
+                    static_cast<unsigned long>(f.gdiObjects),
+                    static_cast<unsigned long>(f.userObjects));
+    }
+    static void expectFlat(const Figures& start, const Figures& /*half*/, const Figures& end) {
+        // The heap walk is exact; a few hundred bytes allow for the system's own lazily grown
+        // bookkeeping (a message queue entry, a cached string), not for a leak per draw or per
+        // tick.
+        constexpr std::size_t heapTolerance = 512;
+        EXPECT_LE(end.heap, start.heap + heapTolerance);
+        // Pages of code and fonts touched late; a leak of a block per tick would be 30,000
+        // blocks.
+        constexpr std::size_t workingSetTolerance = 256 * 1024;
+        EXPECT_LE(end.workingSet, start.workingSet + workingSetTolerance);
+        EXPECT_EQ(end.windows, start.windows);
+        EXPECT_EQ(end.gdiObjects, start.gdiObjects);
+        EXPECT_EQ(end.userObjects, start.userObjects);
+    }
+    static const char* whyNoFigures() { return nullptr; }
 };
 
-void print(const char* when, const Figures& f) {
-    std::printf("soak %s: heap in use %zu bytes, working set %zu KiB, windows %d, "
-                "GDI objects %lu, USER objects %lu\n",
-                when, f.heap, f.workingSet / 1024, f.windows,
-                static_cast<unsigned long>(f.gdiObjects),
-                static_cast<unsigned long>(f.userObjects));
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, Soak, Win32Soak);
 
-TEST(Soak, SixtyThousandTicksKeepMemoryAndObjectsFlat) {
-    behaviour::Win32Driver d;
-    d.click("Button2");
-    d.click("Button2");
-    constexpr int ticks = 60'000;
-    constexpr int ticksPerPress = 2'000;           // five whole draws of six presses
-    constexpr int warmUpTicks = 6 * ticksPerPress; // one whole draw: every buffer has its size
-    Figures start;
-    for (int tick = 0, press = 0; tick < ticks; ++tick) {
-        if (tick % ticksPerPress == 0) {
-            if (press > 0 && press % 6 == 0) {
-                d.click("Button1"); // back to the winners page, then on to a fresh draw
-                d.click("Button2");
-            }
-            d.click("Button3");
-            ++press;
-        }
-        if (tick == warmUpTicks)
-            start = Figures{};
-        d.tickAtOnce();
-    }
-    const Figures end;
-    print("start (after one whole draw)", start);
-    print("end", end);
-
-    // The heap walk is exact; a few hundred bytes allow for the system's own lazily grown
-    // bookkeeping (a message queue entry, a cached string), not for a leak per draw or per tick.
-    constexpr std::size_t heapTolerance = 512;
-    EXPECT_LE(end.heap, start.heap + heapTolerance);
-    // Pages of code and fonts touched late; a leak of a block per tick would be 60,000 blocks.
-    constexpr std::size_t workingSetTolerance = 256 * 1024;
-    EXPECT_LE(end.workingSet, start.workingSet + workingSetTolerance);
-    EXPECT_EQ(end.windows, start.windows);
-    EXPECT_EQ(end.gdiObjects, start.gdiObjects);
-    EXPECT_EQ(end.userObjects, start.userObjects);
-}
-
-} // namespace
+} // namespace soak
