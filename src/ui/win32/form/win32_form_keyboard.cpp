@@ -2,22 +2,13 @@
 #include "ui/win32/controls/win32_controls.h"
 #include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/form/win32_form.h"
+#include "ui/win32/window/dialog_codes.h"
 #include "ui/win32/window/held_keys.h"
 
 #include <algorithm>
 #include <cwctype>
 
 namespace ui::win32 {
-
-namespace {
-// Whether the message's window takes typed characters (an edit), as it tells the dialog manager.
-bool takesCharacters(MSG& message) {
-    const LRESULT code = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
-                                      reinterpret_cast<LPARAM>(&message));
-    return (code & DLGC_WANTCHARS) != 0;
-}
-
-} // namespace
 
 bool Win32Form::shownInForm(HWND window) const {
     for (HWND at = window; at != nullptr && at != window_; at = GetParent(at)) {

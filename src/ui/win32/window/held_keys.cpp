@@ -1,6 +1,7 @@
 #include "ui/win32/window/held_keys.h"
 
 #include "ui/held_key_rule.h"
+#include "ui/win32/window/dialog_codes.h"
 
 #include <cstdint>
 
@@ -34,13 +35,6 @@ bool isModifier(WPARAM virtualKey) {
 std::uint32_t keyOf(const MSG& message) {
     const auto data = static_cast<DWORD>(message.lParam);
     return static_cast<std::uint32_t>(message.wParam & 0xFF) | ((data >> 16) & 0x1FF) << 8;
-}
-
-// Whether the window takes typed characters (an edit), as it tells the dialog manager.
-bool takesCharacters(MSG& message) {
-    const LRESULT code = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
-                                      reinterpret_cast<LPARAM>(&message));
-    return (code & DLGC_WANTCHARS) != 0;
 }
 
 // A key that types or edits in the field: Alt with a key is an accelerator; Enter, Esc and Tab
