@@ -227,6 +227,10 @@ QWidget& QtDriver::widget(std::string_view control) const {
 void QtDriver::settle() const {
     const TickerHeldBack heldBack(dynamic_cast<ui::qt::QtTimer&>(*form_->Timer1).timer());
     QCoreApplication::processEvents();
+    // On a real display, the window manager moves the focus a moment after a box opens or
+    // closes; the next step waits for that, as a person sees where the focus is before acting.
+    if (realKeyboard_)
+        realKeyboard_->waitForTheFocus();
 }
 
 void QtDriver::clickAt(QWidget& target, const QPoint& position) {

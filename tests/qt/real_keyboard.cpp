@@ -15,6 +15,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace behaviour {
 
@@ -24,9 +25,32 @@ bool isLastKeyOfAHold(int key) {
     return key == Qt::Key_F12 || key == Qt::Key_Meta || key == Qt::Key_Super_R;
 }
 
-// Whether the X server's input focus, where keys from outside go, is on the window. Qt takes a
-// window for focused once it asks for the focus; the server moves it a moment later, after the
-// window manager has done so, as after the message box closes.
+// The window that the window manager has made active (_NET_ACTIVE_WINDOW on the root window):
+// none while it has made none active, nothing where no window manager keeps it.
+std::optional<xcb_window_t> activeWindow(xcb_connection_t* connection, xcb_window_t root) {
+    static constexpr char name[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    if (atom == nullptr)
+        return std::nullopt;
+    xcb_get_property_reply_t* property = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    std::free(atom);
+    std::optional<xcb_window_t> active;
+    if (property != nullptr && property->type == XCB_ATOM_WINDOW)
+        active = xcb_get_property_value_length(property) >= 4
+                     ? *static_cast<const xcb_window_t*>(xcb_get_property_value(property))
+                     : xcb_window_t{XCB_WINDOW_NONE};
+    std::free(property);
+    return active;
+}
+
+// Whether keys from outside go to the window, and stay there. Qt takes a window for focused once
+// it asks for the focus; the X server moves its input focus there a moment later. The window
+// manager may then hand the focus on again (after a message box closes, or the window goes full
+// screen), and a focus that leaves in the middle of a hold lets go of the button that the hold
+// pressed. The window manager has done its part once it names the window active.
 bool serverFocusIsOn(const QWindow& window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr)
@@ -36,7 +60,11 @@ bool serverFocusIsOn(const QWindow& window) {
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const bool on = focus != nullptr && focus->focus == window.winId();
     std::free(focus);
-    return on;
+    if (!on)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::optional<xcb_window_t> active = activeWindow(connection, root);
+    return !active || *active == window.winId();
 }
 
 std::vector<std::string> xdotool(const std::vector<std::string>& arguments) {
@@ -62,11 +90,11 @@ void RealKeyboard::hold(ShowKey key, int repeats) {
     run(xdotool(keyhold::arguments(key, repeats, holds_++)));
 }
 
-void RealKeyboard::run(const std::vector<std::string>& command) {
+void RealKeyboard::waitForTheFocus() {
     // The X server sends the keys to the window that has its input focus, which the window
-    // manager hands over a moment after a window opens. A key that still reaches the program's
-    // window while the message box holds it is dropped, the end of the hold included: so the
-    // keys start once the window they are for has the focus.
+    // manager hands over a moment after a window opens or closes. A key that still reaches the
+    // program's window while the message box holds it is dropped, the end of a hold included;
+    // and a focus that moves on in the middle of a press lets go of the button it pressed.
     const auto keysReachTheirWindow = [] {
         const QWindow* focused = QGuiApplication::focusWindow();
         const QWidget* modal = QApplication::activeModalWidget();
@@ -75,6 +103,12 @@ void RealKeyboard::run(const std::vector<std::string>& command) {
     };
     ASSERT_TRUE(QTest::qWaitFor(keysReachTheirWindow, 30'000))
         << "no window of the program got the keyboard's focus";
+}
+
+void RealKeyboard::run(const std::vector<std::string>& command) {
+    waitForTheFocus();
+    if (::testing::Test::HasFatalFailure())
+        return;
     QStringList arguments;
     for (auto argument = command.begin() + 1; argument != command.end(); ++argument)
         arguments << QString::fromStdString(*argument);

@@ -27,6 +27,9 @@ public:
     void hold(ShowKey key, int repeats);
     // While a hold runs (from inside a box its press opened), waits for the rest of it.
     void finishHold();
+    // Returns once keys from outside reach the program's focused window (the message box while
+    // one is open) and the window manager has done handing it the focus.
+    void waitForTheFocus();
     // Runs an X client (its path, then its arguments) whose last key is F12, and returns once
     // every key it sent reached the program.
     void run(const std::vector<std::string>& command);
