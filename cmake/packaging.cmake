@@ -19,8 +19,8 @@ set(CPACK_KALMISENO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
-    # The 32-bit program runs on every Windows; the 64-bit one is for systems without 32-bit
-    # support.
+    # The 32-bit program runs on 32-bit and 64-bit Windows 7 and later; the 64-bit one is for
+    # systems without 32-bit support.
     if(CMAKE_SIZEOF_VOID_P EQUAL 8)
         set(CPACK_SYSTEM_NAME win64)
     else()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reads the built Windows program without running it: a PE of the expected machine (i686: the
 # 32-bit program, x86_64: the 64-bit one) for the GUI subsystem, named Kalmiseno.exe, that
-# imports nothing but DLLs every Windows system has, within the size budget.
+# imports nothing but system DLLs, within the size budget. Which functions it imports from them
+# is check_imports.py's.
 #   check_program.sh PROGRAM.exe OBJDUMP PROCESSOR
 set -uo pipefail
 exe=$1

@@ -26,6 +26,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Wine's X11 driver reads the monitors through the Xinerama library of its own architecture, which
+# it opens at run time: without it, it quietly sees one monitor and presenting covers all three.
+# Say that plainly before the test fails on a wrong frame. The program's PE header tells which Wine
+# runs it: machine 0x14c is the 32-bit one.
+pe_header=$(od -An -tu4 -j60 -N4 "$2" | tr -d ' ')
+machine=$(od -An -tx2 -j$((pe_header + 4)) -N2 "$2" | tr -d ' ')
+case "$machine" in
+014c) architecture=i386 package=libxinerama1:i386 ;;
+*) architecture=x86_64 package=libxinerama1 ;;
+esac
+if [ ! -e "/usr/lib/$architecture-linux-gnu/libXinerama.so.1" ]; then
+    echo "The $architecture Wine cannot see more than one monitor: its Xinerama library" \
+        "(/usr/lib/$architecture-linux-gnu/libXinerama.so.1, Debian package $package) is" \
+        "missing. scripts/setup installs it." >&2
+    exit 1
+fi
+
 start_virtual_display "$scratch" 640x480x24
 mkfifo "$scratch/monitors"
 Xephyr -displayfd 3 -screen 1024x768 -origin 1024,0 -screen 1920x1080 -origin 2944,0 \

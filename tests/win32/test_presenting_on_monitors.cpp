@@ -160,7 +160,11 @@ protected:
 TEST(Monitors, TheDisplayHasTheThreeMonitorsSideBySide) {
     std::vector<RECT> found;
     EnumDisplayMonitors(nullptr, nullptr, noteMonitor, reinterpret_cast<LPARAM>(&found));
-    ASSERT_EQ(found.size(), std::size(monitors)) << "Wine reads the display's Xinerama screens";
+    ASSERT_EQ(found.size(), std::size(monitors))
+        << "Wine found " << found.size() << " monitor(s) where the display has "
+        << std::size(monitors) << ": its X11 driver reads them through the Xinerama library of "
+        << "Wine's own architecture (libXinerama.so.1; for the 32-bit Wine, Debian's "
+        << "libxinerama1:i386), which must be installed beside Wine";
     for (std::size_t i = 0; i < found.size(); ++i)
         EXPECT_EQ(text(found[i]), text(monitors[i].area)) << monitors[i].name;
 }
