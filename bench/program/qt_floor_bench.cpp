@@ -23,11 +23,12 @@ int main(int argc, char** argv) {
     int pixels = 80;
     if (options.mode == bench::Mode::Present || options.mode == bench::Mode::RacePresenting) {
         const QSize monitor = QGuiApplication::primaryScreen()->geometry().size();
-        const ui::Size extent{617, 409};
+        // What the program's form shows at 96 dpi: its pages' frame and Back and Next.
+        const ui::Rect box{16, 8, 601, 401};
         const ui::LayoutScale scale =
-            ui::presentingScale({}, extent, {monitor.width(), monitor.height()});
+            ui::presentingScale({}, box, {monitor.width(), monitor.height()});
         const ui::Rect contents =
-            ui::centredContents(scale, extent, {monitor.width(), monitor.height()});
+            ui::presentedContents(scale, box, {monitor.width(), monitor.height()});
         place = scale.rect(place);
         place.left += contents.left;
         place.top += contents.top;

@@ -14,8 +14,9 @@
 namespace {
 
 constexpr UINT_PTR tickTimer = 1;
-// How far the program's form reaches at 96 dpi: presenting fits this to the monitor.
-constexpr ui::Size programExtent{617, 409};
+// What the program's form shows at 96 dpi (its pages' frame and Back and Next): presenting fits
+// this to the monitor.
+constexpr ui::Rect programBox{16, 8, 601, 401};
 
 struct Floor {
     HWND number = nullptr;
@@ -55,8 +56,8 @@ int main(int argc, char** argv) {
     int pixels = 80;
     if (presenting) {
         const ui::Size monitor{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-        const ui::LayoutScale scale = ui::presentingScale({}, programExtent, monitor);
-        const ui::Rect contents = ui::centredContents(scale, programExtent, monitor);
+        const ui::LayoutScale scale = ui::presentingScale({}, programBox, monitor);
+        const ui::Rect contents = ui::presentedContents(scale, programBox, monitor);
         number = scale.rect(number);
         number.left += contents.left;
         number.top += contents.top;

@@ -7,7 +7,9 @@
 #include "ui/layout_row.h"
 #include "ui/layout_scale.h"
 
+#include <functional>
 #include <span>
+#include <string_view>
 
 namespace ui {
 
@@ -17,21 +19,45 @@ struct Size {
     friend constexpr bool operator==(const Size&, const Size&) = default;
 };
 
-// How far the form's own children reach at 96 dpi (the pages and both navigation buttons), hidden
-// or not: presenting keeps one factor for every page, so nothing jumps when the page turns.
-Size designExtent(std::span<const LayoutRow> layout);
+// What the form shows at 96 dpi: the box around its own children (the pages' frame and both
+// navigation buttons), from the form's top-left corner. With `shown`, only the children that
+// show now count (the buttons hide on the audience page); without it, all of them, hidden or
+// not, which is what the presenting factor is taken from, so that one factor serves every page.
+using IsShown = std::function<bool(std::string_view name)>;
+Rect designBox(std::span<const LayoutRow> layout, const IsShown& shown = {});
 
-// The largest factor at which the design extent fits the monitor: every place, size and font.
-// A monitor smaller than the extent gives a factor below one, which still fits.
-LayoutScale presentingScale(const LayoutScale& screen, Size extent, Size monitor);
+// Many projectors and televisions overscan, cropping a few per cent at each edge. As broadcast
+// practice keeps what matters inside the central 93% (the action-safe area), nothing is drawn in
+// the outer 3.5% of the monitor on any side.
+inline constexpr int unsafeEdgePerMille = 35;
+Rect safeArea(Size monitor);
 
-// Where the scaled contents stand on the monitor (relative to its top-left corner): centred, the
-// rest of the monitor being the form's own colour.
-Rect centredContents(const LayoutScale& presenting, Size extent, Size monitor);
+// The largest factor at which the box, scaled and rounded as every place is, fits the monitor's
+// safe area: every place, size and font grows by it. A monitor smaller than the box gives a
+// factor below one, which still fits.
+LayoutScale presentingScale(const LayoutScale& screen, const Rect& box, Size monitor);
+
+// Where the form's contents stand on the monitor (relative to its top-left corner), scaled: the
+// form's top-left corner and the scaled size of everything up to the box's right and bottom
+// edges. The part that shows (`shownBox`) stands centred, with equal margins left and right and
+// top and bottom; the rest of the monitor is the form's own colour.
+Rect presentedContents(const LayoutScale& presenting, const Rect& shownBox, Size monitor);
 
 // The monitor that holds the largest part of the window, as an index into `monitors`; the first
 // one when the window touches none.
 std::size_t monitorHoldingMost(const Rect& window, std::span<const Rect> monitors);
+
+// Which monitor a show starts on, as an index into `monitors` (in the system's own order).
+enum class ShowOn {
+    // F5: the projector, as slide-show programs choose it: the first monitor that is not the
+    // primary one (the laptop's own screen, where the operator types the winners), wherever the
+    // window stands; with a single monitor, that one.
+    Projector,
+    // F11: the desktop convention for full screen: the monitor that holds most of the window.
+    WindowsMonitor,
+};
+std::size_t presentingMonitor(ShowOn where, const Rect& window, std::span<const Rect> monitors,
+                              std::size_t primary);
 
 // The keys that presenting and a slide remote use, in the front ends' words.
 enum class PresenterKey {
@@ -49,13 +75,15 @@ enum class PresenterKey {
 };
 
 enum class PresenterAction {
-    PassOn,          // not the remote's: the key does what it does in the window
-    StartPresenting, // also when presenting already: nothing changes then
-    StopPresenting,  //
-    PressDraw,       // the Draw button, pressed as a click would (only while shown and enabled)
-    BlackScreen,     //
-    ShowAgain,       // the screen was black: the key only brings the show back
-    Swallow,         // the key does nothing at all
+    PassOn,              // not the remote's: the key does what it does in the window
+    StartPresenting,     // F5, on the projector (ShowOn::Projector); when presenting
+                         // already, nothing changes
+    StartPresentingHere, // F11, on the window's own monitor (ShowOn::WindowsMonitor)
+    StopPresenting,      //
+    PressDraw,           // the Draw button, pressed as a click would (only while shown and enabled)
+    BlackScreen,         //
+    ShowAgain,           // the screen was black: the key only brings the show back
+    Swallow,             // the key does nothing at all
 };
 
 struct PresenterState {

@@ -1,8 +1,9 @@
 // Presenting on a real X display with a window manager, read from the screen: where every control
 // of every page stands and how large its font is, as the window maps them to the screen and a
 // screen reader reads them; the pixels around the contents and the big number's height in a
-// screenshot; which monitor the window covers when there are two; the pointer, as the X server
-// shows it. run_on_desktop.sh gives each run its screen (--screen) or its monitors (--monitors).
+// screenshot; the margins around what shows, read from the pixels; which monitor F5 and F11
+// cover when there are two; the pointer, as the X server shows it. run_on_desktop.sh gives each run
+// its screen (--screen) or its monitors (--monitors).
 #include "window_fixture.h"
 
 #include "behaviour/behaviour_suite.h"
@@ -38,7 +39,7 @@ using behaviour::Key;
 using behaviour::ShowKey;
 
 // What the presenting rule gives for the screens the tests run on: the big number's font, a
-// winner line's font and the contents' place on the monitor.
+// winner line's font and the form's place on the monitor while Back and Next show.
 struct Expected {
     QSize monitor;
     int numberFont;
@@ -46,10 +47,10 @@ struct Expected {
     QRect contents;
 };
 constexpr std::array expectations{
-    Expected{{1024, 768}, 133, 32, {0, 44, 1024, 679}},     // the width binds: 1.66
-    Expected{{1920, 1080}, 211, 50, {145, 0, 1629, 1080}},  // the height binds: 2.64
-    Expected{{3840, 2160}, 422, 100, {291, 0, 3258, 2160}}, // 5.28
-    Expected{{1280, 1024}, 166, 39, {0, 88, 1280, 848}},    // the first of two monitors
+    Expected{{1024, 768}, 127, 30, {11, 53, 977, 648}},     // the width binds: 1.58
+    Expected{{1920, 1080}, 200, 48, {167, 18, 1545, 1024}}, // the height binds: 2.50
+    Expected{{3840, 2160}, 401, 95, {335, 36, 3090, 2048}}, // 5.01
+    Expected{{1280, 1024}, 158, 38, {13, 99, 1222, 810}},   // the projector beside a laptop
 };
 
 std::optional<Expected> expectedOn(QSize monitor) {
@@ -71,6 +72,18 @@ QRect inkOf(const QImage& image, QColor colour) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y) == colour.rgb())
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// Where the pixels that differ from the colour lie in the image: what shows on it.
+QRect inkOtherThan(const QImage& image, QColor colour) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != colour.rgb())
                 ink |= QRect(x, y, 1, 1);
         }
     }
@@ -226,20 +239,24 @@ protected:
         EXPECT_GE(checked, 4) << page;
     }
 
-    // Presses F5 on the page and checks all of it; returns the scale it was checked at.
+    // Checks all of the page presented on the window's monitor; returns the scale it was checked
+    // at.
     ui::LayoutScale checkPresentingPage(const char* page) {
         QScreen& monitor = monitorOfWindow();
         const QRect area = monitor.geometry();
-        const ui::LayoutScale scale = ui::presentingScale(
-            form.scale(), ui::designExtent(forms::losujLayout()), {area.width(), area.height()});
-        const QRect contents = ui::qt::toQRect(ui::centredContents(
-            scale, ui::designExtent(forms::losujLayout()), {area.width(), area.height()}));
+        const ui::Size size{area.width(), area.height()};
+        const ui::LayoutScale scale =
+            ui::presentingScale(form.scale(), ui::designBox(forms::losujLayout()), size);
+        const bool navigationShows = driver.shown("Button1") && driver.shown("Button2");
+        const ui::Rect shownBox = ui::designBox(
+            forms::losujLayout(), [&](std::string_view name) { return driver.shown(name); });
+        const QRect contents = ui::qt::toQRect(ui::presentedContents(scale, shownBox, size));
         EXPECT_EQ(frameOnTheServer(), area) << page << ": the whole monitor, no frame";
         EXPECT_EQ(server.windowRect(window.winId()), area) << page;
         EXPECT_EQ(widget("menu").mapToGlobal(QPoint(0, 0)),
                   area.topLeft() + contents.topLeft() +
                       ui::qt::toQRect(scale.rect({16, 8, 0, 0})).topLeft())
-            << page << ": the page area does not move when the page turns; the window at "
+            << page << ": the page area where the rule puts it; the window at "
             << window.geometry().x() << "," << window.geometry().y() << " "
             << window.geometry().width() << "x" << window.geometry().height()
             << ", its viewport at " << window.scrollArea().viewport()->geometry().x() << ","
@@ -250,7 +267,9 @@ protected:
             << window.clientArea().width() << "x" << window.clientArea().height();
         expectPlacesAndFonts(page, scale, area.topLeft() + contents.topLeft());
         if (const std::optional<Expected> e = expectedOn(area.size())) {
-            EXPECT_EQ(contents, e->contents) << page;
+            if (navigationShows) {
+                EXPECT_EQ(contents, e->contents) << page;
+            }
             EXPECT_EQ(QFontInfo(widget("Label2").font()).pixelSize(), e->numberFont);
             EXPECT_EQ(QFontInfo(widget("Label3").font()).pixelSize(), e->winnerLineFont);
         }
@@ -265,7 +284,27 @@ protected:
             10'000);
         EXPECT_TRUE(painted) << page << ": " << pixelsOtherThan(shown, contents, face)
                              << " pixels around the contents are not the form's colour";
+        expectCentredClearOfTheEdges(page, shown);
         return scale;
+    }
+
+    // What shows on the monitor (every pixel not in the form's colour: the pages' frame, and
+    // Back and Next while they show) has equal margins left and right and top and bottom, a few
+    // pixels apart at most, and none of it lies in the outer 3.5% of the monitor.
+    void expectCentredClearOfTheEdges(const char* page, const QImage& monitor) {
+        const QRect ink = inkOtherThan(monitor, window.palette().color(QPalette::Window));
+        ASSERT_FALSE(ink.isEmpty()) << page;
+        const int left = ink.left();
+        const int right = monitor.width() - 1 - ink.right();
+        const int top = ink.top();
+        const int bottom = monitor.height() - 1 - ink.bottom();
+        std::cout << page << " at " << monitor.width() << "x" << monitor.height()
+                  << ": margins left " << left << ", right " << right << ", top " << top
+                  << ", bottom " << bottom << "\n";
+        EXPECT_LE(std::abs(left - right), 3) << page << ": left and right";
+        EXPECT_LE(std::abs(top - bottom), 3) << page << ": top and bottom";
+        EXPECT_GE(std::min(left, right) * 1000, monitor.width() * ui::unsafeEdgePerMille) << page;
+        EXPECT_GE(std::min(top, bottom) * 1000, monitor.height() * ui::unsafeEdgePerMille) << page;
     }
 };
 
@@ -351,33 +390,55 @@ TEST_F(Presenting, EveryPageScaledAndCentredOnTheScreen) {
         << "the window's place and size come back";
 }
 
-// Two monitors side by side: the window covers the one that holds most of it, and only that one.
-TEST_F(Presenting, TheWindowCoversTheMonitorThatHoldsItOnly) {
+// Two monitors side by side, a laptop's (the primary one) and a projector's: F5 presents on the
+// projector wherever the window stands, F11 on the monitor that holds most of the window, each
+// covering that monitor alone; Esc brings the window back where it was.
+TEST_F(Presenting, F5CoversTheProjectorAndF11TheWindowsMonitorOnly) {
     const QList<QScreen*> monitors = QGuiApplication::screens();
     ASSERT_EQ(monitors.size(), 2) << "run with two monitors (run_on_desktop.sh --monitors)";
-    for (const QScreen* monitor : monitors) {
-        const QRect area = monitor->geometry();
-        SCOPED_TRACE(monitor->name().toStdString());
-        // Dragged there by the presenter, most of it on this monitor and a corner on the other.
-        const QPoint at = area.topLeft() + QPoint(area.left() == 0 ? 700 : -200, 300);
-        window.move(at);
-        // A window manager on a busy machine may take seconds to place it.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frameOnTheServer().topLeft() == at; }, 20000));
+    QScreen* laptop = QGuiApplication::primaryScreen();
+    ASSERT_EQ(laptop, monitors.front()) << "the laptop's monitor is the primary one";
+    QScreen* projector = monitors.back();
+    const auto presentAndBack = [&](ShowKey key, QScreen* expected) {
         const QRect windowed = frameOnTheServer();
-        driver.pressShowKey(ShowKey::F5);
+        driver.pressShowKey(key);
         waitUntilPresenting(true);
-        EXPECT_EQ(window.screen(), monitor);
+        EXPECT_EQ(window.screen(), expected);
         checkPresentingPage("Uvod");
-        // The other monitor shows what it showed: no part of the window is there.
         for (const QScreen* other : monitors) {
-            if (other != monitor) {
-                EXPECT_FALSE(frameOnTheServer().intersects(other->geometry()));
+            if (other != expected) {
+                EXPECT_FALSE(frameOnTheServer().intersects(other->geometry()))
+                    << "nothing of the window on " << other->name().toStdString();
             }
         }
         driver.press(Key::Escape);
         waitUntilPresenting(false);
         EXPECT_TRUE(QTest::qWaitFor([&] { return frameOnTheServer() == windowed; }, 10'000))
-            << "the window comes back across both monitors";
+            << "the window comes back where it was";
+    };
+    struct Place {
+        const char* what;
+        std::optional<QPoint> at; // none: where the window opens, centred on the whole desktop
+        QScreen* holdingMost;
+    };
+    const QRect second = projector->geometry();
+    const Place places[] = {
+        {"where it opens", std::nullopt, laptop},
+        {"dragged onto the projector", second.topLeft() + QPoint(200, 300), projector},
+        {"straddling, most on the laptop", second.topLeft() + QPoint(-400, 300), laptop},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        if (place.at) {
+            window.move(*place.at);
+            // A window manager on a busy machine may take seconds to place it.
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return frameOnTheServer().topLeft() == *place.at; }, 20000))
+                << "the frame stands at " << frameOnTheServer().x() << "," << frameOnTheServer().y()
+                << ", the window at " << window.geometry().x() << "," << window.geometry().y();
+        }
+        presentAndBack(ShowKey::F5, projector);
+        presentAndBack(ShowKey::F11, place.holdingMost);
     }
 }
 

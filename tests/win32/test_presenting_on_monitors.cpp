@@ -1,10 +1,12 @@
 // Presenting on three monitors side by side, as Xinerama joins them (on_three_monitors.sh): a
-// laptop's 1024x768, a projector's 1920x1080 and a large screen's 3840x2160. The window, moved
-// onto one of them, covers that monitor alone when F5 is pressed. Every control's place and font
-// on all three pages is read from the window and checked against the factor that fits the form's
-// 617x409 to that monitor, worked out here from the monitor's size alone; what lies around the
-// contents shows the form's colour. The big number's height in pixels is printed for the record,
-// and on the projector the full-screen draw page is saved as a picture.
+// laptop's 1024x768 (the primary one), a projector's 1920x1080 and a large screen's 3840x2160.
+// Wherever the window stands, F5 covers the projector (the first monitor that is not the primary
+// one) alone; F11 covers the monitor that holds most of the window alone. Every control's place
+// and font on all three pages is read from the window and checked against the factor that fits
+// the pages' frame with Back and Next (601x401) into the monitor's central 93%, worked out here
+// from the monitor's size alone; what lies around the contents shows the form's colour, and what
+// shows has equal margins, read from the pixels. The big number's height in pixels is printed for
+// the record, and on the projector the full-screen draw page is saved as a picture.
 #include "win32_driver.h"
 #include "window_pixels.h"
 
@@ -15,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,17 +33,18 @@ using ui::LayoutRow;
 struct Monitor {
     const char* name;
     RECT area; // on the desktop, as the display is set up
-    // The factor: the monitor's width over the form's 617, or its height over 409, whichever is
-    // smaller.
+    // The factor: the width of the monitor's central 93% over the 601 pixels of the pages' frame
+    // with Back and Next, or its height over their 401, whichever is smaller.
     int numerator;
     int denominator;
 };
 
 const Monitor monitors[]{
-    {"1024x768", {0, 0, 1024, 768}, 1024, 617},
-    {"1920x1080", {1024, 0, 2944, 1080}, 1080, 409},
-    {"3840x2160", {2944, 0, 6784, 2160}, 2160, 409},
+    {"1024x768", {0, 0, 1024, 768}, 1024 - 2 * 36, 601},      // 3.5% of 1024, rounded up: 36
+    {"1920x1080", {1024, 0, 2944, 1080}, 1080 - 2 * 38, 401}, // 3.5% of 1080: 38
+    {"3840x2160", {2944, 0, 6784, 2160}, 2160 - 2 * 76, 401}, // 3.5% of 2160: 76
 };
+const Monitor& projector = monitors[1];
 
 // How a case is named in the test's report.
 void PrintTo(const Monitor& monitor, std::ostream* out) {
@@ -75,13 +80,21 @@ protected:
         return RECT{scaled(r.left), scaled(r.top), scaled(r.left) + scaled(r.width),
                     scaled(r.top) + scaled(r.height)};
     }
-    // Where the scaled 617x409 stands on the monitor: in its middle.
+    // What shows of the form: the pages' frame from (16, 8) to (617, 377), and Back and Next
+    // down to 409 while they show.
+    RECT shownBox() const {
+        const bool navigation = driver.shown("Button1") || driver.shown("Button2");
+        return RECT{scaled(16), scaled(8), scaled(617), scaled(navigation ? 409 : 377)};
+    }
+    // Where the form's top-left corner stands on the monitor, and its scaled 617x409 from there:
+    // what shows stands in the middle.
     RECT contents() const {
-        const int width = scaled(617);
-        const int height = scaled(409);
-        const int left = (monitor.area.right - monitor.area.left - width) / 2;
-        const int top = (monitor.area.bottom - monitor.area.top - height) / 2;
-        return RECT{left, top, left + width, top + height};
+        const RECT shown = shownBox();
+        const int left =
+            (monitor.area.right - monitor.area.left - (shown.right - shown.left)) / 2 - shown.left;
+        const int top =
+            (monitor.area.bottom - monitor.area.top - (shown.bottom - shown.top)) / 2 - shown.top;
+        return RECT{left, top, left + scaled(617), top + scaled(409)};
     }
     // Where a screen reader is told the control is, on the screen.
     RECT placeOf(std::string_view name) const { return driver.accessible(name).place; }
@@ -148,6 +161,28 @@ protected:
         }
     }
 
+    // What shows (every pixel not in the form's colour) has equal margins left and right and top
+    // and bottom, a few pixels apart at most, and nothing lies in the outer 3.5% of the monitor.
+    void expectCentredClearOfTheEdges(const char* page) {
+        RECT client{};
+        GetClientRect(form, &client);
+        const behaviour::WindowPixels pixels(form, client);
+        const RECT ink = pixels.boundsOfAllBut(GetSysColor(COLOR_BTNFACE));
+        ASSERT_FALSE(IsRectEmpty(&ink)) << page;
+        const int left = ink.left;
+        const int right = pixels.width() - ink.right;
+        const int top = ink.top;
+        const int bottom = pixels.height() - ink.bottom;
+        std::printf("%s, %s: margins left %d, right %d, top %d, bottom %d\n", monitor.name, page,
+                    left, right, top, bottom);
+        EXPECT_LE(std::abs(left - right), 3) << monitor.name << ", " << page;
+        EXPECT_LE(std::abs(top - bottom), 3) << monitor.name << ", " << page;
+        EXPECT_GE(std::min(left, right) * 1000, pixels.width() * 35)
+            << monitor.name << ", " << page;
+        EXPECT_GE(std::min(top, bottom) * 1000, pixels.height() * 35)
+            << monitor.name << ", " << page;
+    }
+
     // The height in pixels of what is drawn in the colour within the control's place.
     int drawnHeight(std::string_view name, COLORREF colour) const {
         const auto* painted = driver.painted(name);
@@ -169,21 +204,33 @@ TEST(Monitors, TheDisplayHasTheThreeMonitorsSideBySide) {
         EXPECT_EQ(text(found[i]), text(monitors[i].area)) << monitors[i].name;
 }
 
-TEST_P(PresentingOnAMonitor, CoversItAloneWithEveryPageScaledAndCentred) {
+TEST_P(PresentingOnAMonitor, F5CoversTheProjectorAndF11ThisMonitorAloneWithEveryPageScaled) {
     // Dragged onto the monitor, most of it there.
     SetWindowPos(form, nullptr, monitor.area.left + 40, monitor.area.top + 30, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER);
     driver.pump();
     RECT windowed{};
     GetWindowRect(form, &windowed);
+    RECT frame{};
 
+    // F5, wherever the window stands: the projector, the first monitor that is not the primary.
     driver.pressShowKey(behaviour::ShowKey::F5);
     ASSERT_TRUE(driver.presenting()) << monitor.name;
-    RECT frame{};
     GetWindowRect(form, &frame);
-    EXPECT_EQ(text(frame), text(monitor.area)) << "this monitor, and no other";
+    EXPECT_EQ(text(frame), text(projector.area)) << "F5: the projector, and no other";
+    driver.press(behaviour::Key::Escape);
+    ASSERT_FALSE(driver.presenting());
+    GetWindowRect(form, &frame);
+    EXPECT_EQ(text(frame), text(windowed)) << "back where it was";
+
+    // F11: the monitor that holds most of the window.
+    driver.pressShowKey(behaviour::ShowKey::F11);
+    ASSERT_TRUE(driver.presenting()) << monitor.name;
+    GetWindowRect(form, &frame);
+    EXPECT_EQ(text(frame), text(monitor.area)) << "F11: this monitor, and no other";
     expectFormColourAround();
     expectScaled("Uvod");
+    expectCentredClearOfTheEdges("Uvod");
 
     driver.click("Button2");
     expectScaled("vyherci");
@@ -191,6 +238,7 @@ TEST_P(PresentingOnAMonitor, CoversItAloneWithEveryPageScaledAndCentred) {
     ASSERT_EQ(driver.shownPage(), "losuj");
     expectScaled("losuj");
     expectFormColourAround();
+    expectCentredClearOfTheEdges("losuj");
 
     // Two races and their winners, as the picture shows them.
     driver.pressShowKey(behaviour::ShowKey::PageDown);

@@ -45,12 +45,20 @@ int WindowPixels::count(COLORREF colour) const {
 }
 
 RECT WindowPixels::boundsOf(COLORREF colour) const {
+    return bounds(colour, true);
+}
+
+RECT WindowPixels::boundsOfAllBut(COLORREF colour) const {
+    return bounds(colour, false);
+}
+
+RECT WindowPixels::bounds(COLORREF colour, bool ofTheColour) const {
     const DWORD wanted = packed(colour);
     RECT bounds{width_, height_, 0, 0};
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            if (pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                        static_cast<std::size_t>(x)] != wanted)
+            if ((pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                         static_cast<std::size_t>(x)] == wanted) != ofTheColour)
                 continue;
             bounds.left = std::min<LONG>(bounds.left, x);
             bounds.top = std::min<LONG>(bounds.top, y);

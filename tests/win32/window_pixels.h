@@ -24,10 +24,14 @@ public:
     // The smallest rectangle, counted from the area's top-left corner, that holds every pixel of
     // the colour; an empty one when none has it.
     RECT boundsOf(COLORREF colour) const;
+    // The same for every pixel of another colour: what shows on a ground of that colour.
+    RECT boundsOfAllBut(COLORREF colour) const;
     // Writes the pixels as a 24-bit BMP file; false when it could not.
     bool saveBmp(const std::string& path) const;
 
 private:
+    RECT bounds(COLORREF colour, bool ofTheColour) const;
+
     int width_;
     int height_;
     std::vector<DWORD> pixels_; // 0x00RRGGBB, row by row

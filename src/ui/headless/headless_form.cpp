@@ -297,6 +297,7 @@ bool HeadlessForm::present(PresenterAction action) {
     case PresenterAction::PassOn:
         return false;
     case PresenterAction::StartPresenting:
+    case PresenterAction::StartPresentingHere:
         presenting_ = true;
         break;
     case PresenterAction::StopPresenting:

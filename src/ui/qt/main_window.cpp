@@ -61,6 +61,10 @@ void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     if (shownOnce_ && !frameFitted_ && !presenting())
         fitOuterSize();
+    if (movingTo_ != nullptr && presenting() && standsWhollyOn(*movingTo_)) {
+        movingTo_ = nullptr;
+        requestFullScreen();
+    }
 }
 
 // Once: later changes of size are the user's.
@@ -96,20 +100,42 @@ void MainWindow::showPresenting(QScreen& monitor, ContentsPlace contents) {
     // A window manager covers the monitor that holds most of the window when asked; its frame
     // tells that there is one. Without one, nobody honours the request, and the window takes the
     // monitor's place itself, before the request (a place set later would drop the full-screen
-    // state). With one, a place set first races the request: the window may end up full screen
-    // where it already stood, and the toolkit, told of no change, keeps its frame in its books.
+    // state). With one, a place set together with the request races it: the window may end up
+    // full screen where it already stood, and the toolkit, told of no change, keeps its frame in
+    // its books. Which monitor a window manager covers is its own choice, by a rule of its own for
+    // a window that stands on two. So a window that does not stand wholly on the monitor to cover
+    // is first moved onto it, and full screen is asked for once the window manager has put it
+    // there.
     if (QWindow* handle = windowHandle())
         handle->setScreen(&monitor);
-    if (frameGeometry() == geometry())
+    movingTo_ = nullptr;
+    if (frameGeometry() == geometry()) {
         setGeometry(monitor.geometry());
-    setWindowState(windowState() | Qt::WindowFullScreen);
+        requestFullScreen();
+    } else if (standsWhollyOn(monitor)) {
+        requestFullScreen();
+    } else {
+        movingTo_ = &monitor;
+        const QRect area = monitor.geometry();
+        move(area.left() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+             area.top() + std::max(0, (area.height() - frameGeometry().height()) / 2));
+    }
     placeContents();
+}
+
+void MainWindow::requestFullScreen() {
+    setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+bool MainWindow::standsWhollyOn(const QScreen& monitor) const {
+    return monitor.geometry().contains(frameGeometry());
 }
 
 void MainWindow::showWindowed() {
     if (!presenting())
         return;
     contentsPlace_ = nullptr;
+    movingTo_ = nullptr;
     setContentsMargins(0, 0, 0, 0);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -131,6 +157,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 // Until the window manager has made the window full screen, the place may be larger than the
 // window: no margin then, rather than a negative one.
 void MainWindow::placeContents() {
+    if (!presenting())
+        return;
     const QRect place = contentsPlace_(size());
     const auto margin = [](int pixels) { return std::max(pixels, 0); };
     setContentsMargins(margin(place.left()), margin(place.top()),

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
 
 #include <functional>
 
@@ -37,6 +39,8 @@ public:
     // given the window its size again.
     void showWindowed();
     bool presenting() const { return static_cast<bool>(contentsPlace_); }
+    // Asks the presenting rule anew where the contents stand (a control on the form came or went).
+    void placeContents();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -47,7 +51,9 @@ protected:
 private:
     void fitOuterSize();
     void centre();
-    void placeContents();
+    // Asks the window system for full screen on the monitor the window stands on.
+    void requestFullScreen();
+    bool standsWhollyOn(const QScreen& monitor) const;
     void scrollAsBefore();
 
     QScrollArea* scrollArea_;
@@ -60,6 +66,8 @@ private:
     QRect windowed_;
     QPoint windowedScroll_;
     bool scrollPending_ = false;
+    // The monitor to cover once the window manager has moved the window onto it.
+    QPointer<QScreen> movingTo_;
 };
 
 } // namespace ui::qt

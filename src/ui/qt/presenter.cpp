@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace ui::qt {
@@ -42,7 +43,7 @@ private:
 } // namespace
 
 Presenter::Presenter(QtForm& form, std::span<const LayoutRow> layout)
-    : QObject(&form.window()), form_(form), extent_(designExtent(layout)),
+    : QObject(&form.window()), form_(form), layout_(layout), box_(designBox(layout)),
       blackCover_(new QWidget(&form.window())), idlePointer_(pointerIdleMilliseconds) {
     for (const LayoutRow& row : layout.subspan(1)) {
         if (row.kind == ControlKind::PageControl)
@@ -62,6 +63,21 @@ Presenter::Presenter(QtForm& form, std::span<const LayoutRow> layout)
 
 bool Presenter::isMainWindow(const QObject* object) const {
     return object != nullptr && object == form_.window().windowHandle();
+}
+
+bool Presenter::isFormChild(const QObject* object) const {
+    for (const LayoutRow& row : layout_.subspan(1)) {
+        if (row.parent.empty() && object == form_.widgetOf(row.name))
+            return object != nullptr;
+    }
+    return false;
+}
+
+Rect Presenter::shownBox() const {
+    return designBox(layout_, [this](std::string_view name) {
+        const QWidget* widget = form_.widgetOf(name);
+        return widget != nullptr && !widget->isHidden();
+    });
 }
 
 PresenterState Presenter::state() const {
@@ -98,6 +114,12 @@ bool Presenter::eventFilter(QObject* watched, QEvent* event) {
         if (watched->isWindowType())
             idlePointer_.moved();
         return false;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        // Back and Next come and go on the audience page: what shows stays centred.
+        if (presenting_ && isFormChild(watched))
+            form_.window().placeContents();
+        return false;
     default:
         return false;
     }
@@ -120,7 +142,10 @@ void Presenter::carryOut(PresenterAction action) {
     case PresenterAction::Swallow:
         break;
     case PresenterAction::StartPresenting:
-        start();
+        start(ShowOn::Projector);
+        break;
+    case PresenterAction::StartPresentingHere:
+        start(ShowOn::WindowsMonitor);
         break;
     case PresenterAction::StopPresenting:
         stop();
@@ -137,7 +162,7 @@ void Presenter::carryOut(PresenterAction action) {
     }
 }
 
-void Presenter::start() {
+void Presenter::start(ShowOn where) {
     if (presenting_)
         return;
     MainWindow& window = form_.window();
@@ -147,15 +172,17 @@ void Presenter::start() {
     std::vector<Rect> monitors;
     for (const QScreen* screen : screens)
         monitors.push_back(toRect(screen->geometry()));
+    const auto primary = static_cast<std::size_t>(
+        std::max<qsizetype>(screens.indexOf(QGuiApplication::primaryScreen()), 0));
     QScreen& monitor = *screens[static_cast<qsizetype>(
-        monitorHoldingMost(toRect(window.frameGeometry()), monitors))];
+        presentingMonitor(where, toRect(window.frameGeometry()), monitors, primary))];
     const QSize area = monitor.geometry().size();
-    scale_ = presentingScale(form_.scale(), extent_, {area.width(), area.height()});
+    scale_ = presentingScale(form_.scale(), box_, {area.width(), area.height()});
     const FocusKeeper focus(window);
     presenting_ = true;
     form_.applyScale(scale_);
     window.showPresenting(monitor, [this](QSize size) {
-        return toQRect(centredContents(scale_, extent_, {size.width(), size.height()}));
+        return toQRect(presentedContents(scale_, shownBox(), {size.width(), size.height()}));
     });
     idlePointer_.start();
 }

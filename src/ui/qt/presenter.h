@@ -35,14 +35,18 @@ private:
     PresenterState state() const;
     bool keyPressed(const QKeyEvent& key);
     void carryOut(PresenterAction action);
-    void start();
+    void start(ShowOn where);
+    // The box of the form's own children that show now, at 96 dpi.
+    Rect shownBox() const;
+    bool isFormChild(const QObject* object) const;
     void stop();
     void pressRemoteNext();
     void showBlack(bool black);
     bool isMainWindow(const QObject* object) const;
 
     QtForm& form_;
-    Size extent_;
+    std::span<const LayoutRow> layout_;
+    Rect box_;
     QtPageControl* pages_ = nullptr;
     QAbstractButton* remoteNext_ = nullptr;
     QWidget* blackCover_;

@@ -245,7 +245,7 @@ std::unique_ptr<FontCache> Win32Form::applyScale(std::unique_ptr<FontCache> font
         RECT client{};
         GetClientRect(window_, &client);
         scale_ =
-            presentingScale(screenScale_, designExtent(layout_), Size{client.right, client.bottom});
+            presentingScale(screenScale_, designBox(layout_), Size{client.right, client.bottom});
     } else {
         scale_ = screenScale_;
     }
@@ -340,7 +340,7 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_DISPLAYCHANGE:
         // A projector plugged in or set to another size: the window covers its monitor anew.
         if (presenting_) {
-            coverMonitor();
+            coverMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
             (void)applyScale(std::make_unique<FontCache>());
         }
         return DefWindowProcW(window, message, wParam, lParam);
@@ -349,7 +349,7 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
         // window keeps covering its monitor.
         applyDpi(HIWORD(wParam));
         if (presenting_) {
-            coverMonitor();
+            coverMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
             (void)applyScale(std::make_unique<FontCache>());
             return 0;
         }

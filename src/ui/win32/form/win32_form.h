@@ -64,9 +64,10 @@ public:
     void applyDpi(int dpi);
 
     // --- presenting (win32_form_presenting.cpp)
-    // Covers the monitor that holds most of the window, without a frame, with everything inside
-    // scaled by the presenting factor and centred; nothing happens when it presents already.
-    void startPresenting();
+    // Covers a monitor (F5's projector, or F11's monitor of the window), without a frame, with
+    // everything inside scaled by the presenting factor and centred; nothing happens when it
+    // presents already.
+    void startPresenting(ShowOn where = ShowOn::Projector);
     // Brings back the window exactly as it was: place, size, frame, scroll position.
     void stopPresenting();
     bool presenting() const { return presenting_; }
@@ -125,7 +126,7 @@ private:
     void pressRemoteNext();
     void blackOut(bool black);
     // Puts the window over the whole of the monitor it is on; the caller lays it out.
-    void coverMonitor();
+    void coverMonitor(HMONITOR monitor);
     // The offset that centres the scaled contents in the window while presenting.
     POINT centringOffset() const;
 

@@ -1,12 +1,12 @@
 // Presenting on a projector, the Win32 way to full screen: keep the window's placement, drop its
-// frame and cover the monitor that MonitorFromWindow names (the one that holds most of the
-// window, as ui::monitorHoldingMost picks it), then restore both. The contents are laid out by
-// the form's one layout function at the presenting scale of ui/presenting.h, which also decides
-// what a presenter's keys do.
+// frame and cover one monitor (the one ui::presentingMonitor picks for the key), then restore
+// both. The contents are laid out by the form's one layout function at the presenting scale of
+// ui/presenting.h, which also decides what a presenter's keys do.
 #include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/form/win32_form.h"
 
 #include <utility>
+#include <vector>
 
 namespace ui::win32 {
 
@@ -69,6 +69,38 @@ bool isMouseButtonDown(UINT message) {
     }
 }
 
+struct Monitors {
+    std::vector<HMONITOR> handles;
+    std::vector<Rect> areas;
+    std::size_t primary = 0;
+};
+
+BOOL CALLBACK noteMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
+    auto& monitors = *reinterpret_cast<Monitors*>(found);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitor, &info) == FALSE)
+        return TRUE;
+    const RECT& area = info.rcMonitor;
+    if ((info.dwFlags & MONITORINFOF_PRIMARY) != 0)
+        monitors.primary = monitors.handles.size();
+    monitors.handles.push_back(monitor);
+    monitors.areas.push_back({area.left, area.top, area.right - area.left, area.bottom - area.top});
+    return TRUE;
+}
+
+// The monitor that the rule picks, among the system's monitors in the system's order.
+HMONITOR monitorToCover(HWND window, ShowOn where) {
+    Monitors monitors;
+    EnumDisplayMonitors(nullptr, nullptr, noteMonitor, reinterpret_cast<LPARAM>(&monitors));
+    RECT frame{};
+    if (monitors.handles.empty() || GetWindowRect(window, &frame) == FALSE)
+        return MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+    const Rect windowArea{frame.left, frame.top, frame.right - frame.left,
+                          frame.bottom - frame.top};
+    return monitors.handles[presentingMonitor(where, windowArea, monitors.areas, monitors.primary)];
+}
+
 // The black screen: a child window over all the others, which clip themselves against it
 // (WS_CLIPSIBLINGS), so that nothing the window draws underneath shows through.
 HWND makeCurtain(HWND parent) {
@@ -90,9 +122,10 @@ HWND makeCurtain(HWND parent) {
 
 // --- Full screen and back
 
-void Win32Form::startPresenting() {
+void Win32Form::startPresenting(ShowOn where) {
     if (presenting_)
         return;
+    HMONITOR monitor = monitorToCover(window_, where);
     windowedPlacement_.length = sizeof windowedPlacement_;
     if (GetWindowPlacement(window_, &windowedPlacement_) == FALSE)
         return;
@@ -100,7 +133,7 @@ void Win32Form::startPresenting() {
     windowedScroll_ = scrollOffset_;
     presenting_ = true;
     SetWindowLongW(window_, GWL_STYLE, windowedStyle_ & ~aroundTheContents);
-    coverMonitor();
+    coverMonitor(monitor);
     // The windowed fonts wait for the way back.
     windowedFonts_ = applyScale(std::make_unique<FontCache>());
     idlePointer_.start(window_);
@@ -134,11 +167,11 @@ void Win32Form::stopPresenting() {
     placeControls();
 }
 
-void Win32Form::coverMonitor() {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& area = monitor.rcMonitor;
+void Win32Form::coverMonitor(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    const RECT& area = info.rcMonitor;
     // One layout, at the new scale, once the window has its new size; nothing of what the window
     // showed before is kept, since all of it is laid out and drawn anew.
     layoutHeld_ = true;
@@ -152,8 +185,13 @@ void Win32Form::coverMonitor() {
 POINT Win32Form::centringOffset() const {
     RECT client{};
     GetClientRect(window_, &client);
+    // What shows of the form stands centred: the pages' frame, and Back and Next while they show.
+    const IsShown shown = [this](std::string_view name) {
+        const WindowedControl* control = windowed(name);
+        return control != nullptr && control->hasWindow() && control->visible();
+    };
     const Rect contents =
-        centredContents(scale_, designExtent(layout_), Size{client.right, client.bottom});
+        presentedContents(scale_, designBox(layout_, shown), Size{client.right, client.bottom});
     // The offset is subtracted from each place, as a scroll position is.
     return POINT{-contents.left, -contents.top};
 }
@@ -203,7 +241,10 @@ bool Win32Form::presenterInput(const MSG& message) {
 void Win32Form::carryOut(PresenterAction action) {
     switch (action) {
     case PresenterAction::StartPresenting:
-        startPresenting();
+        startPresenting(ShowOn::Projector);
+        break;
+    case PresenterAction::StartPresentingHere:
+        startPresenting(ShowOn::WindowsMonitor);
         break;
     case PresenterAction::StopPresenting:
         stopPresenting();
