@@ -316,6 +316,21 @@ TEST_F(Presenting, EveryPageScaledAndCentredOnTheScreen) {
     driver.pressShowKey(ShowKey::F5);
     waitUntilPresenting(true);
     const ui::LayoutScale scale = checkPresentingPage("Uvod");
+    // Every text of the intro is drawn at its new size, in its own colour: a toolkit that draws
+    // large glyphs another way must still draw them.
+    for (const auto& [name, colour] :
+         {std::pair{"StaticText1", QColor(0, 128, 0)}, std::pair{"StaticText2", QColor(0, 0, 255)},
+          std::pair{"StaticText3", QColor(0, 0, 255)}}) {
+        const QWidget& text = widget(name);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QRect shown(text.mapToGlobal(QPoint(0, 0)), text.size());
+                return inkOf(screenArea(monitorOfWindow(), shown), colour).height() >
+                       scale.fontPixels(13);
+            },
+            10'000))
+            << name << ": its lines show";
+    }
     driver.pressShowKey(ShowKey::F11);
     waitUntilPresenting(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frameOnTheServer() == windowed; }, 10'000))

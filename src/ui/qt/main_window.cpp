@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,7 +18,14 @@
 namespace ui::qt {
 
 MainWindow::MainWindow(const QString& title, QSize outerSize)
-    : scrollArea_(new QScrollArea), clientArea_(new ClientArea), outerSize_(outerSize) {
+    : scrollArea_(new QScrollArea), clientArea_(new ClientArea), outerSize_(outerSize),
+      drawingHeldTooLong_(new QTimer(this)) {
+    // A window system that never answers must not leave the audience a window that draws
+    // nothing: after this long the window draws at whatever size it has.
+    constexpr int longestHoldMs = 500;
+    drawingHeldTooLong_->setSingleShot(true);
+    drawingHeldTooLong_->setInterval(longestHoldMs);
+    connect(drawingHeldTooLong_, &QTimer::timeout, this, &MainWindow::releaseDrawing);
     // A system menu, minimise and close: the window cannot be maximised from its frame.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -108,6 +116,7 @@ void MainWindow::showPresenting(QScreen& monitor, ContentsPlace contents) {
     // there.
     if (QWindow* handle = windowHandle())
         handle->setScreen(&monitor);
+    holdDrawingUntil(monitor.geometry().size());
     movingTo_ = nullptr;
     if (frameGeometry() == geometry()) {
         setGeometry(monitor.geometry());
@@ -121,6 +130,22 @@ void MainWindow::showPresenting(QScreen& monitor, ContentsPlace contents) {
              area.top() + std::max(0, (area.height() - frameGeometry().height()) / 2));
     }
     placeContents();
+}
+
+void MainWindow::holdDrawingUntil(QSize size) {
+    if (size == this->size() || !isVisible())
+        return;
+    drawingHeldFor_ = size;
+    setUpdatesEnabled(false);
+    drawingHeldTooLong_->start();
+}
+
+void MainWindow::releaseDrawing() {
+    drawingHeldTooLong_->stop();
+    if (!drawingHeldFor_)
+        return;
+    drawingHeldFor_.reset();
+    setUpdatesEnabled(true); // draws the whole window anew
 }
 
 void MainWindow::requestFullScreen() {
@@ -139,6 +164,7 @@ void MainWindow::showWindowed() {
     setContentsMargins(0, 0, 0, 0);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    holdDrawingUntil(windowed_.size());
     setWindowState(windowState() & ~Qt::WindowFullScreen);
     setGeometry(windowed_);
     scrollPending_ = true;
@@ -147,6 +173,8 @@ void MainWindow::showWindowed() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    if (drawingHeldFor_ && event->size() == *drawingHeldFor_)
+        releaseDrawing();
     if (presenting())
         placeContents();
     else

@@ -11,8 +11,10 @@
 #include <QScreen>
 
 #include <functional>
+#include <optional>
 
 class QScrollArea;
+class QTimer;
 
 namespace ui::qt {
 
@@ -53,6 +55,11 @@ private:
     void centre();
     // Asks the window system for full screen on the monitor the window stands on.
     void requestFullScreen();
+    // Draws nothing until the window system has given the window this size, or has not done so
+    // for a while: a frame drawn at the old size in the new scale would be thrown away at once,
+    // and costs as much as the one the audience sees.
+    void holdDrawingUntil(QSize size);
+    void releaseDrawing();
     bool standsWhollyOn(const QScreen& monitor) const;
     void scrollAsBefore();
 
@@ -68,6 +75,9 @@ private:
     bool scrollPending_ = false;
     // The monitor to cover once the window manager has moved the window onto it.
     QPointer<QScreen> movingTo_;
+    // The size awaited while drawing is held, and how long it is waited for at most.
+    std::optional<QSize> drawingHeldFor_;
+    QTimer* drawingHeldTooLong_;
 };
 
 } // namespace ui::qt
