@@ -1,6 +1,8 @@
 // The racing number for a long show, with whole draws along the way as a presenter repeats the
 // demonstration: the memory figures stay flat from the start to the end, and the window still
-// shows a whole draw at the end. Written once; each front end instantiates it with a soak type
+// shows a whole draw at the end. And a hundred whole draws in a row (three starts and three
+// stops, Back, Next and its message box dismissed): the heap no higher after the last than after
+// an early one. Written once; each front end instantiates it with a soak type
 // that gives its driver, its budget and its own memory figures:
 //
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Qt, Soak, QtSoak);
@@ -19,6 +21,9 @@
 //   // The figures after the warm-up, half-way through the measured ticks and at the end; each
 //   // platform has its own exactness (a heap walk, glibc's figures, resident pages).
 //   static void expectFlat(const Figures& start, const Figures& half, const Figures& end);
+//   // The figures after an early draw, half-way and after the last: what an evening costs.
+//   static void expectFlatOverDraws(const Figures& early, const Figures& half,
+//                                   const Figures& last);
 //   static const char* whyNoFigures();           nullptr where the figures can be read
 #pragma once
 
@@ -122,6 +127,44 @@ TYPED_TEST_P(Soak, RacingKeepsMemoryFlat) {
     EXPECT_FALSE(d.enabled("Button3")) << "Draw, once the draw is finished";
 }
 
-REGISTER_TYPED_TEST_SUITE_P(Soak, RacingKeepsMemoryFlat);
+// Whatever a draw fills once (a glyph drawn, a button's look in each state, a buffer grown to its
+// size) has been filled by the tenth; from there on a draw must cost nothing that stays.
+TYPED_TEST_P(Soak, DrawsKeepTheHeapFlat) {
+    using Traits = TypeParam;
+    if (const char* why = Traits::whyNoFigures())
+        GTEST_SKIP() << why;
+    auto& d = this->d();
+    d.click("Button2");
+    d.click("Button2");
+    ASSERT_EQ(d.shownPage(), "losuj");
+    constexpr int earlyDraw = 10;
+    constexpr int halfWay = 50;
+    constexpr int lastDraw = 100;
+    // A few ticks a race: the number shows a new value each time, and the draw stays quick.
+    constexpr long ticksPerRace = 20;
+    const auto drawUntil = [this](int draw) {
+        while (this->draws() < draw)
+            this->race(3 * ticksPerRace, ticksPerRace);
+    };
+    drawUntil(earlyDraw);
+    const typename Traits::Figures early = Traits::measure();
+    drawUntil(halfWay);
+    const typename Traits::Figures half = Traits::measure();
+    drawUntil(lastDraw);
+    const typename Traits::Figures last = Traits::measure();
+
+    std::printf("soak: %d whole draws\n", this->draws());
+    Traits::print("after draw 10", early);
+    Traits::print("after draw 50", half);
+    Traits::print("after draw 100", last);
+    Traits::expectFlatOverDraws(early, half, last);
+
+    using behaviour::firstWinnerLine, behaviour::secondWinnerLine, behaviour::thirdWinnerLine;
+    EXPECT_EQ((std::array{d.text("Label3"), d.text("Label6"), d.text("Label8")}),
+              (std::array<std::string, 3>{firstWinnerLine, secondWinnerLine, thirdWinnerLine}));
+    EXPECT_TRUE(d.shown("Label9")) << "the congratulation";
+}
+
+REGISTER_TYPED_TEST_SUITE_P(Soak, RacingKeepsMemoryFlat, DrawsKeepTheHeapFlat);
 
 } // namespace soak

@@ -31,6 +31,10 @@ struct HeadlessSoak {
     static void expectFlat(const Figures& start, const Figures& /*half*/, const Figures& end) {
         EXPECT_EQ(end.heapInUse, start.heapInUse);
     }
+    static void expectFlatOverDraws(const Figures& early, const Figures& /*half*/,
+                                    const Figures& last) {
+        EXPECT_EQ(last.heapInUse, early.heapInUse);
+    }
     static const char* whyNoFigures() { return nullptr; }
 };
 

@@ -1,5 +1,6 @@
 // The racing number on the real window for 30,000 racing ticks in five whole draws: the memory in
-// use and the window system's objects stay flat from the start to the end.
+// use and the window system's objects stay flat from the start to the end. And a hundred whole
+// draws, each with its message box: the same from the tenth to the last.
 #include "win32_driver.h"
 
 #include "soak/soak_suite.h"
@@ -93,6 +94,12 @@ struct Win32Soak {
         EXPECT_EQ(end.windows, start.windows);
         EXPECT_EQ(end.gdiObjects, start.gdiObjects);
         EXPECT_EQ(end.userObjects, start.userObjects);
+    }
+    // The same allowances over ninety draws: a leak of even a small block per draw, or of one
+    // window or GDI object, shows.
+    static void expectFlatOverDraws(const Figures& early, const Figures& /*half*/,
+                                    const Figures& last) {
+        expectFlat(early, early, last);
     }
     static const char* whyNoFigures() { return nullptr; }
 };

@@ -2,6 +2,7 @@
 
 #include "ui/app_title.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/x11_request_log.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -22,12 +23,16 @@ void showMessageBox(QWidget& parent, const QString& text) {
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+    // Every box is a new window, which Xlib keeps a record of: the operator sees one at each
+    // draw, and the heap must not grow from one draw to the next.
+    forgetSettledX11Requests();
 }
 
 void showErrorBox(QWidget& parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, &parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    forgetSettledX11Requests();
 }
 
 } // namespace ui::qt
