@@ -93,7 +93,7 @@ def main():
         return 0
     print_rows(args.label, [
         ("first paint", "ms", startup, "first_paint_ms", 1.25, args.runs),
-        ("peak memory (whole demonstration)", "KiB", race, "peak_kib", 1.15, args.race_runs),
+        ("peak memory (whole demonstration)", "KiB", race, "peak_kib", 1.10, args.race_runs),
         racing,
     ])
     print_intervals(args.label, race, args.race_runs)

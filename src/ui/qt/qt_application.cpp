@@ -7,7 +7,7 @@
 
 #include <QIcon>
 
-#include <iostream>
+#include <cstdio>
 
 namespace ui::qt {
 
@@ -16,8 +16,9 @@ QtApplication::QtApplication(int argc, char** argv) : argc_(argc), application_(
     QApplication::setWindowIcon(applicationIcon());
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kalmiseno"));
-    // Said once, before any window shows; the program runs on in the fallback faces.
-    std::cerr << fallbackFacesWarning();
+    // Said once, before any window shows; the program runs on in the fallback faces. Written
+    // with stdio: the first use of iostreams sets up their locales, a few hundred KiB of pages.
+    std::fputs(fallbackFacesWarning().c_str(), stderr);
 }
 
 int QtApplication::run(Form& mainForm) {
