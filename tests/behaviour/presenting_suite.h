@@ -141,7 +141,8 @@ TYPED_TEST_P(Presenting, TheMessageBoxKeepsItsKeys) {
 }
 
 // The remote's keys act on the audience page only; elsewhere a letter is typed where the focus
-// takes text, and Page Down or Right never turns a page.
+// takes text, Page Down or Right never turns a page, and no page key changes an amount (a remote
+// clicked too early, on the operator's page, must not rewrite a prize).
 TYPED_TEST_P(Presenting, TheRemoteActsOnTheAudiencePageOnly) {
     struct Case {
         const char* where;
@@ -163,6 +164,14 @@ TYPED_TEST_P(Presenting, TheRemoteActsOnTheAudiencePageOnly) {
              ASSERT_EQ(this->d().focused(), "Button2");
          },
          "bpdu", nullptr, nullptr}, // the arrows move a button's focus, as they always did
+        {"winners page, in the first amount",
+         [this] {
+             this->toWinnersPage();
+             this->d().press(Key::Tab);
+             this->d().press(Key::Tab);
+             ASSERT_EQ(this->d().focused(), "SpinEdit1");
+         },
+         "dudduurl", "SpinEdit1", "1000000"},
         {"finished draw",
          [this] {
              this->toDrawPage();

@@ -417,9 +417,14 @@ void HeadlessForm::press(Key key) {
         return;
     }
     if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_)) {
-        if (key == Key::Up || key == Key::Down)
-            spin->step(key == Key::Up);
-        else if (key == Key::Backspace)
+        if (key == Key::Up || key == Key::Down || key == Key::PageUp || key == Key::PageDown) {
+            const int steps = spinStepsOf(key == Key::Up       ? SpinKey::Up
+                                          : key == Key::Down   ? SpinKey::Down
+                                          : key == Key::PageUp ? SpinKey::PageUp
+                                                               : SpinKey::PageDown);
+            for (int step = 0; step < (steps < 0 ? -steps : steps); ++step)
+                spin->step(steps > 0);
+        } else if (key == Key::Backspace)
             spin->input().backspace();
         return;
     }

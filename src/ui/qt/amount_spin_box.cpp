@@ -4,6 +4,7 @@
 #include "ui/qt/qt_text.h"
 #include "ui/spin_value.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -68,6 +69,18 @@ QValidator::State AmountSpinBox::validate(QString& input, int& /*pos*/) const {
 QAbstractSpinBox::StepEnabled AmountSpinBox::stepEnabled() const {
     // Stepping clamps to the range, so both arrows always work, as the stored spin edit's do.
     return StepUpEnabled | StepDownEnabled;
+}
+
+void AmountSpinBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        const int steps = spinStepsOf(key == Qt::Key_PageUp ? SpinKey::PageUp : SpinKey::PageDown);
+        if (steps != 0)
+            stepBy(steps);
+        event->accept(); // taken by the box: it does not go on to scroll the page either
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 void AmountSpinBox::focusOutEvent(QFocusEvent* event) {

@@ -39,6 +39,8 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+    // Page Up and Page Down step as the shared rule says (not at all), not ten steps as Qt does.
+    void keyPressEvent(QKeyEvent* event) override;
     // The box shows the amount that will be drawn once the user leaves it.
     void focusOutEvent(QFocusEvent* event) override;
     // The box leaves the wheel to the window, whose wheel rule (wheel_scrolling.h) steps the
