@@ -52,6 +52,8 @@ inline const std::vector<BadEntry> badEntries{
     {"pasted lines", "Eva\r\nAdam", "Žilina\nKošice", "77\n88", true, "Eva", "Žilina", "77"},
     {"control characters", "\x01" "A\x07n\x1B" "a\x7F", "B\x08" "B", "\x03" "9", true,
                            "Ana", "BB", "9"},
+    // A paste that brings nothing the field takes leaves it as it was, its text still selected.
+    {"nothing to paste", "\r\nEva", "\t", "abc", true, "Jožo", "Mesto", "1000000"},
 };
 // clang-format on
 

@@ -24,6 +24,10 @@ void pasteFirstLine(HWND edit, bool (*accept)(char32_t)) {
     // Through code points: the rule sees a letter outside the Basic Multilingual Plane whole.
     const std::wstring line =
         widen(encodeUtf8(pastedLine(decodeUtf8(narrow(clipboardText(edit))), accept)));
+    // Nothing the field takes leaves its text and selection alone, as a refused key does: a
+    // paste of letters into a selected amount must not empty it.
+    if (line.empty())
+        return;
     // EM_REPLACESEL keeps the edit's length limit, as typing does.
     SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
 }
