@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -132,6 +133,91 @@ TEST(ProgramFromOutside, AScreenReaderReadsTheIntroAndTheButtons) {
     HWND window = program.waitForForm();
     ASSERT_NE(window, nullptr) << "the program showed no window";
     expectTheIntroAndTheButtons(behaviour::readAccessibleTree(window));
+}
+
+// What a screen reader says of a child: the object's name and role for it.
+struct Said {
+    std::string name;
+    long role = 0;
+};
+
+Said sayChild(IAccessible& object, const VARIANT& child) {
+    Said said;
+    BSTR name = nullptr;
+    if (object.get_accName(child, &name) == S_OK && name != nullptr) {
+        said.name = ui::win32::narrow(name);
+        SysFreeString(name);
+    }
+    VARIANT role{};
+    if (SUCCEEDED(object.get_accRole(child, &role)) && role.vt == VT_I4)
+        said.role = role.lVal;
+    return said;
+}
+
+// A screen reader exploring by mouse or touch (Narrator, NVDA's mouse tracking) asks the system
+// for the object under the pointer: every text of the intro, and both buttons, answer named as
+// shown. Stepping through the intro page (first child, then next; last, then previous) reads its
+// texts in reading order.
+TEST(ProgramFromOutside, AScreenReaderPointsAtAndStepsThroughEveryText) {
+    const std::wstring path = programPath();
+    ASSERT_FALSE(path.empty()) << "KALMISENO_PROGRAM names the program";
+    ProgramFromOutside program(path);
+    ASSERT_TRUE(program.started()) << "cannot start the program, error " << GetLastError();
+    HWND window = program.waitForForm();
+    ASSERT_NE(window, nullptr) << "the program showed no window";
+    ASSERT_TRUE(program.waitForIdle());
+    const AccessibleNode form = behaviour::readAccessibleTree(window);
+    ASSERT_TRUE(pageShown(form, intro)) << behaviour::describeTree(form);
+    const AccessibleNode& introPage = *page(form, intro);
+
+    std::vector<std::pair<std::string, RECT>> pointed; // what is expected, and where
+    for (const AccessibleNode& text : introPage.children)
+        pointed.emplace_back(text.name, text.place);
+    for (std::size_t button : {std::size_t{1}, nextButton})
+        pointed.emplace_back(form.children.at(button).name, form.children.at(button).place);
+    IAccessible* introObject = nullptr;
+    for (const auto& [expected, place] : pointed) {
+        const POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        IAccessible* found = nullptr;
+        VARIANT child{};
+        ASSERT_EQ(AccessibleObjectFromPoint(middle, &found, &child), S_OK) << expected;
+        ASSERT_NE(found, nullptr) << expected;
+        const Said said = sayChild(*found, child);
+        EXPECT_EQ(said.name, expected) << "pointed at " << middle.x << "," << middle.y;
+        EXPECT_TRUE(said.role == ROLE_SYSTEM_STATICTEXT || said.role == ROLE_SYSTEM_PUSHBUTTON)
+            << expected << ": role " << behaviour::roleName(said.role);
+        if (introObject == nullptr && child.vt == VT_I4 && child.lVal != CHILDID_SELF) {
+            introObject = found; // the intro page's object, kept for stepping
+        } else {
+            found->Release();
+        }
+    }
+    ASSERT_NE(introObject, nullptr) << "no text was an element of its page";
+
+    std::vector<std::string> expected;
+    for (const AccessibleNode& text : introPage.children)
+        expected.push_back(text.name);
+    const auto step = [&](long first, long then) {
+        std::vector<std::string> read;
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT at{};
+        if (introObject->accNavigate(first, self, &at) != S_OK)
+            return read;
+        for (int guard = 0; guard < 50 && at.vt == VT_I4; ++guard) {
+            read.push_back(sayChild(*introObject, at).name);
+            VARIANT next{};
+            if (introObject->accNavigate(then, at, &next) != S_OK)
+                break;
+            at = next;
+        }
+        return read;
+    };
+    EXPECT_EQ(step(NAVDIR_FIRSTCHILD, NAVDIR_NEXT), expected) << "first, then next";
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(step(NAVDIR_LASTCHILD, NAVDIR_PREVIOUS), expected) << "last, then previous";
+    introObject->Release();
 }
 
 // The whole show with the winners the program starts with, by mouse and keyboard from outside:

@@ -11,6 +11,7 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -251,11 +252,67 @@ public:
         return isSelf(child) && standard_ ? standard_->accSelect(flags, child)
                                           : DISP_E_MEMBERNOTFOUND;
     }
+    // --- pointing and stepping, over the same children that the tree gives: the system's own
+    // object knows nothing of the texts that the page draws itself
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-        return standard_ ? standard_->accNavigate(direction, start, end) : E_NOTIMPL;
+        if (end == nullptr)
+            return E_POINTER;
+        end->vt = VT_EMPTY;
+        if (!alive())
+            return CO_E_OBJNOTCONNECTED;
+        const bool fromSelf = isSelf(start);
+        if (fromSelf && direction != NAVDIR_FIRSTCHILD && direction != NAVDIR_LASTCHILD)
+            return standard_ ? standard_->accNavigate(direction, start, end) : S_FALSE;
+        const std::vector<long> shown = shownChildren();
+        std::optional<long> found;
+        const auto at = std::find(shown.begin(), shown.end(), fromSelf ? 0L : start.lVal);
+        switch (direction) {
+        case NAVDIR_FIRSTCHILD:
+            found = shown.empty() ? std::nullopt : std::optional(shown.front());
+            break;
+        case NAVDIR_LASTCHILD:
+            found = shown.empty() ? std::nullopt : std::optional(shown.back());
+            break;
+        case NAVDIR_NEXT:
+        case NAVDIR_DOWN:
+        case NAVDIR_RIGHT:
+            if (at != shown.end() && at + 1 != shown.end())
+                found = *(at + 1);
+            break;
+        case NAVDIR_PREVIOUS:
+        case NAVDIR_UP:
+        case NAVDIR_LEFT:
+            if (at != shown.end() && at != shown.begin())
+                found = *(at - 1);
+            break;
+        default:
+            return E_INVALIDARG;
+        }
+        if (!found)
+            return S_FALSE;
+        return give(*found, end);
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
-        return standard_ ? standard_->accHitTest(x, y, child) : E_NOTIMPL;
+        if (child == nullptr)
+            return E_POINTER;
+        child->vt = VT_EMPTY;
+        if (!alive())
+            return CO_E_OBJNOTCONNECTED;
+        const POINT point{x, y};
+        const RECT client = clientOnScreen(window_);
+        if (PtInRect(&client, point) == FALSE)
+            return S_FALSE;
+        for (const long id : shownChildren()) {
+            VARIANT each{};
+            each.vt = VT_I4;
+            each.lVal = id;
+            const std::optional<Element> e = element(each);
+            if (e && PtInRect(&e->place, point) != FALSE)
+                return give(id, child);
+        }
+        child->vt = VT_I4;
+        child->lVal = CHILDID_SELF;
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         return isSelf(child) && standard_ ? standard_->accDoDefaultAction(child)
@@ -280,6 +337,35 @@ private:
         const std::vector<Win32Control*> all = children();
         const auto index = static_cast<std::size_t>(child.lVal - 1);
         return index < all.size() ? all[index] : nullptr;
+    }
+    // The ids of the children that show, in reading order (the layout's).
+    std::vector<long> shownChildren() const {
+        std::vector<long> ids;
+        const std::vector<Win32Control*> all = children();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            VARIANT each{};
+            each.vt = VT_I4;
+            each.lVal = static_cast<long>(i + 1);
+            const std::optional<Element> e = element(each);
+            if (e && (e->state & STATE_SYSTEM_INVISIBLE) == 0)
+                ids.push_back(each.lVal);
+        }
+        return ids;
+    }
+    // A child as pointing and stepping hand it out: a window of its own as its own object, a
+    // drawn text as an element of this one.
+    HRESULT give(long id, VARIANT* out) const {
+        VARIANT each{};
+        each.vt = VT_I4;
+        each.lVal = id;
+        if (const auto* windowed = dynamic_cast<WindowedControl*>(childAt(each))) {
+            out->vt = VT_DISPATCH;
+            out->pdispVal = create(windowed->hwnd());
+            return S_OK;
+        }
+        out->vt = VT_I4;
+        out->lVal = id;
+        return S_OK;
     }
     std::optional<Element> element(const VARIANT& child) const {
         if (!alive())
