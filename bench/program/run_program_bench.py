@@ -112,16 +112,14 @@ def print_intervals(label, race, runs):
 def presenting(args, commands):
     present = collect(commands, "present", args.runs, args.race_seconds)
     race = collect(commands, "race-presenting", args.race_runs, args.race_seconds)
-    # The aim for the press to the frame, and the cadence's budgets, are absolute.
-    program = median(present["program"], "present_ms")
-    floor = median(present["floor"], "present_ms")
-    print(f"| {args.label} | F5 to the first full-screen frame | {program:.1f} ms | "
-          f"{floor:.1f} ms | {program / floor:.2f}x | "
-          f"100 ms {'within' if program <= 100 else 'OVER'} | {args.runs} |")
+    # The press to the frame against the floor's own move to full screen; the cadence's budgets
+    # are absolute.
+    print_rows(args.label, [("F5 to the first full-screen frame", "ms", present, "present_ms",
+                             1.25, args.runs)])
     program = median(present["program"], "present_cpu_ms")
     floor = median(present["floor"], "present_cpu_ms")
     print(f"| {args.label} | processor time, F5 to the first full-screen frame | "
-          f"{program:.1f} ms | {floor:.1f} ms | {program / floor:.2f}x | - | {args.runs} |")
+          f"{program:.1f} ms | {floor + 0.0:.1f} ms | {ratio_text(program, floor)} | - | {args.runs} |")
     print_rows(args.label, [(f"processor time, {args.race_seconds} s racing full screen", "s",
                              race, "race_cpu_s", 1.25, args.race_runs)])
     for key, title, budget in (("interval_median_ms", "repaint interval, median", 10.5),
@@ -130,8 +128,13 @@ def presenting(args, commands):
         floor = median(race["floor"], key)
         verdict = "within" if program <= budget else "OVER"
         print(f"| {args.label} | {title} | {program:.1f} ms | {floor:.1f} ms | "
-              f"{program / floor:.2f}x | {budget:g} ms {verdict} | {args.race_runs} |")
+              f"{ratio_text(program, floor)} | {budget:g} ms {verdict} | {args.race_runs} |")
     return 0
+
+
+def ratio_text(program, floor):
+    # Wine counts processor time in steps of 10 ms: a floor may show none at all.
+    return f"{program / floor:.2f}x" if floor else "-"
 
 
 def print_rows(label, rows):
