@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     QObject::connect(&ticker, &QTimer::timeout,
                      [&] { number.setText(QString::number(generator.next())); });
     bench::Probe probe(
-        options, number, [&ticker] { ticker.start(); }, [&window] { window.showFullScreen(); });
+        options, number, [&ticker] { ticker.start(); }, [&window] { window.showFullScreen(); },
+        [&window] { window.showNormal(); });
     window.show();
     return QApplication::exec();
 }

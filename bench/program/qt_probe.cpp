@@ -58,9 +58,9 @@ ProbeOptions parseProbeOptions(int argc, char** argv) {
 }
 
 Probe::Probe(const ProbeOptions& options, QWidget& number, std::function<void()> startRacing,
-             std::function<void()> startPresenting)
+             std::function<void()> startPresenting, std::function<void()> stopPresenting)
     : options_(options), number_(number), startRacing_(std::move(startRacing)),
-      startPresenting_(std::move(startPresenting)) {
+      startPresenting_(std::move(startPresenting)), stopPresenting_(std::move(stopPresenting)) {
     // Any widget's first paint is the first frame: the watched window may only hold children.
     QApplication::instance()->installEventFilter(this);
 }
@@ -80,6 +80,11 @@ bool Probe::eventFilter(QObject* watched, QEvent* event) {
             window->size() == window->screen()->geometry().size()) {
             awaitingFullScreen_ = false;
             QTimer::singleShot(0, this, [this] { fullScreenFrameShown(); });
+        }
+        // Back in the window: the first frame at the window's old size.
+        if (awaitingWindowed_ && window->size() == windowedSize_) {
+            awaitingWindowed_ = false;
+            QTimer::singleShot(0, this, [this] { windowedFrameShown(); });
         }
     }
     return QObject::eventFilter(watched, event);
@@ -104,6 +109,7 @@ void Probe::firstFrameShown() {
 }
 
 void Probe::askToPresent() {
+    windowedSize_ = number_.window()->size();
     awaitingFullScreen_ = true;
     presentAskedNs_ = monotonicNs();
     cpuAtPresentAsked_ = processorSeconds();
@@ -116,11 +122,31 @@ void Probe::fullScreenFrameShown() {
     // What it cost the program itself, whatever else the machine was doing meanwhile.
     std::printf("present_cpu_ms %.3f\n", (processorSeconds() - cpuAtPresentAsked_) * 1000);
     if (options_.mode == Mode::Present) {
+        if (stopPresenting_) {
+            // Esc once the show has settled, as a presenter ends it.
+            constexpr int settleMs = 300;
+            QTimer::singleShot(settleMs, this, [this] { askToLeave(); });
+            return;
+        }
         std::fflush(stdout);
         QApplication::exit(0);
         return;
     }
     race();
+}
+
+void Probe::askToLeave() {
+    awaitingWindowed_ = true;
+    leaveAskedNs_ = monotonicNs();
+    cpuAtLeaveAsked_ = processorSeconds();
+    stopPresenting_();
+}
+
+void Probe::windowedFrameShown() {
+    std::printf("leave_ms %.3f\n", static_cast<double>(monotonicNs() - leaveAskedNs_) / 1e6);
+    std::printf("leave_cpu_ms %.3f\n", (processorSeconds() - cpuAtLeaveAsked_) * 1000);
+    std::fflush(stdout);
+    QApplication::exit(0);
 }
 
 void Probe::race() {

@@ -1,11 +1,13 @@
 // Instruments a running Qt program for the whole-program benchmarks: the time from launch to the
 // first painted frame, the processor time and the repaint cadence while a number races (in the
 // window, or presenting full screen), the time from the request to present to the first
-// full-screen frame, and the peak memory. Results are printed as "key value" lines for the
+// full-screen frame and from the request to leave to the first frame in the window again, and
+// the peak memory. Results are printed as "key value" lines for the
 // harness.
 #pragma once
 
 #include <QObject>
+#include <QSize>
 
 #include <chrono>
 #include <cstdint>
@@ -17,7 +19,8 @@ class QWidget;
 namespace bench {
 
 // startup: the first frame; race: racing in the window; present: from the request to present to
-// the first full-screen frame; race-presenting: racing full screen.
+// the first full-screen frame, and from the request to leave to the first windowed frame;
+// race-presenting: racing full screen.
 enum class Mode { Startup, Race, Present, RacePresenting };
 
 struct ProbeOptions {
@@ -35,8 +38,9 @@ public:
     // startRacing: called once the first frame is shown (full screen, when presenting), to set
     // the number racing.
     // startPresenting: asks the program to present full screen, as its user would.
+    // stopPresenting: asks it to leave full screen again.
     Probe(const ProbeOptions& options, QWidget& number, std::function<void()> startRacing,
-          std::function<void()> startPresenting = {});
+          std::function<void()> startPresenting = {}, std::function<void()> stopPresenting = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +49,8 @@ private:
     void firstFrameShown();
     void askToPresent();
     void fullScreenFrameShown();
+    void askToLeave();
+    void windowedFrameShown();
     void race();
     void finishRace();
 
@@ -52,10 +58,15 @@ private:
     QWidget& number_;
     std::function<void()> startRacing_;
     std::function<void()> startPresenting_;
+    std::function<void()> stopPresenting_;
     bool firstPaintSeen_ = false;
     bool awaitingFullScreen_ = false;
     std::int64_t presentAskedNs_ = 0;
     double cpuAtPresentAsked_ = 0;
+    QSize windowedSize_;
+    bool awaitingWindowed_ = false;
+    std::int64_t leaveAskedNs_ = 0;
+    double cpuAtLeaveAsked_ = 0;
     bool racing_ = false;
     double cpuAtRaceStart_ = 0;
     std::vector<std::int64_t> numberPaintsNs_;

@@ -36,6 +36,11 @@ int main(int argc, char** argv) {
             QWindow& window = *form.window().windowHandle();
             qt_handleKeyEvent(&window, QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
             qt_handleKeyEvent(&window, QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier);
+        },
+        [&form] {
+            QWindow& window = *form.window().windowHandle();
+            qt_handleKeyEvent(&window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            qt_handleKeyEvent(&window, QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
         });
     return application->run(mainForm.form());
 }

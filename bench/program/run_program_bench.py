@@ -116,6 +116,9 @@ def presenting(args, commands):
     # are absolute.
     print_rows(args.label, [("F5 to the first full-screen frame", "ms", present, "present_ms",
                              1.25, args.runs)])
+    if any("leave_ms" in sample for sample in present["program"]):
+        print_rows(args.label, [("Esc to the first frame in the window", "ms", present,
+                                 "leave_ms", 1.25, args.runs)])
     program = median(present["program"], "present_cpu_ms")
     floor = median(present["floor"], "present_cpu_ms")
     print(f"| {args.label} | processor time, F5 to the first full-screen frame | "

@@ -78,18 +78,28 @@ int main(int argc, char** argv) {
                              DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     SendMessageW(floor.number, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
+    RECT windowed{};
     bench::Probe probe(
         options, window,
         [window, &floor] {
             SetTimer(window, tickTimer, 10, nullptr);
             return floor.number;
         },
-        [window] {
+        [window, &windowed] {
             // The least way to full screen: no frame, over the whole monitor.
+            GetWindowRect(window, &windowed);
             SetWindowLongW(window, GWL_STYLE,
                            GetWindowLongW(window, GWL_STYLE) & ~WS_OVERLAPPEDWINDOW);
             SetWindowPos(window, HWND_TOP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
                          GetSystemMetrics(SM_CYSCREEN), SWP_FRAMECHANGED);
+        },
+        [window, &windowed] {
+            // And back: the frame and the place it had.
+            SetWindowLongW(window, GWL_STYLE,
+                           GetWindowLongW(window, GWL_STYLE) | WS_OVERLAPPEDWINDOW);
+            SetWindowPos(window, nullptr, windowed.left, windowed.top,
+                         windowed.right - windowed.left, windowed.bottom - windowed.top,
+                         SWP_NOZORDER | SWP_FRAMECHANGED);
         });
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);

@@ -17,6 +17,7 @@ constexpr UINT checkFrameMessage = WM_APP + 1;
 constexpr UINT answerBoxMessage = WM_APP + 2;
 constexpr UINT_PTR raceEndTimer = 1;
 constexpr UINT_PTR settleTimer = 2;
+constexpr UINT_PTR leaveTimer = 3;
 constexpr UINT settleMs = 300;
 
 std::int64_t ticks() {
@@ -110,9 +111,9 @@ ProbeOptions parseProbeOptions(int argc, char** argv) {
 }
 
 Probe::Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing,
-             std::function<void()> startPresenting)
+             std::function<void()> startPresenting, std::function<void()> stopPresenting)
     : options_(options), window_(window), startRacing_(std::move(startRacing)),
-      startPresenting_(std::move(startPresenting)) {
+      startPresenting_(std::move(startPresenting)), stopPresenting_(std::move(stopPresenting)) {
     theProbe = this;
     probeWindow_ =
         CreateWindowExW(0, L"Static", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -173,6 +174,8 @@ LRESULT CALLBACK Probe::probeWindowProc(HWND window, UINT message, WPARAM wParam
                 theProbe->finishRace();
             else if (wParam == settleTimer)
                 theProbe->askToPresent();
+            else if (wParam == leaveTimer)
+                theProbe->askToLeave();
             return 0;
         default:
             break;
@@ -210,10 +213,27 @@ void Probe::checkFrameComplete() {
         std::printf("present_ms %.3f\n", ticksToMs(ticks() - presentAskedTicks_));
         // What it cost the program itself, whatever else the machine was doing meanwhile.
         std::printf("present_cpu_ms %.3f\n", (processorSeconds() - cpuAtPresentAsked_) * 1000);
-        if (options_.mode == Mode::Present)
-            finish();
+        if (options_.mode == Mode::Present) {
+            if (!stopPresenting_)
+                finish();
+            // Esc once the show has settled, as a presenter ends it.
+            SetTimer(probeWindow_, leaveTimer, settleMs, nullptr);
+            return;
+        }
         race();
         return;
+    }
+    if (awaitingWindowed_) {
+        RECT now{};
+        GetWindowRect(window_, &now);
+        if (EqualRect(&now, &windowed_) == FALSE) {
+            PostMessageW(probeWindow_, checkFrameMessage, 0, 0);
+            return;
+        }
+        awaitingWindowed_ = false;
+        std::printf("leave_ms %.3f\n", ticksToMs(ticks() - leaveAskedTicks_));
+        std::printf("leave_cpu_ms %.3f\n", (processorSeconds() - cpuAtLeaveAsked_) * 1000);
+        finish();
     }
     if (frameSeen_)
         return;
@@ -233,12 +253,21 @@ void Probe::checkFrameComplete() {
 }
 
 void Probe::askToPresent() {
+    GetWindowRect(window_, &windowed_);
     awaitingFullScreen_ = true;
     presentAskedTicks_ = ticks();
     cpuAtPresentAsked_ = processorSeconds();
     startPresenting_();
     // Taken after the request and whatever it posted: by then the window covers its monitor,
     // and its paints are queued.
+    PostMessageW(probeWindow_, checkFrameMessage, 0, 0);
+}
+
+void Probe::askToLeave() {
+    awaitingWindowed_ = true;
+    leaveAskedTicks_ = ticks();
+    cpuAtLeaveAsked_ = processorSeconds();
+    stopPresenting_();
     PostMessageW(probeWindow_, checkFrameMessage, 0, 0);
 }
 

@@ -19,7 +19,8 @@
 namespace bench {
 
 // startup: the first frame; race: racing in the window; present: from the request to present to
-// the first full-screen frame; race-presenting: racing full screen.
+// the first full-screen frame, and from the request to leave to the first complete frame in the
+// window again; race-presenting: racing full screen.
 enum class Mode { Startup, Race, Present, RacePresenting };
 
 struct ProbeOptions {
@@ -39,8 +40,9 @@ public:
     // program may make it only when its page shows): a static control of its own, or the page
     // that draws it.
     // startPresenting: asks the program to present full screen, as its user would.
+    // stopPresenting: asks it to leave full screen again.
     Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing,
-          std::function<void()> startPresenting = {});
+          std::function<void()> startPresenting = {}, std::function<void()> stopPresenting = {});
     ~Probe();
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
@@ -57,6 +59,7 @@ private:
     void onNumberSet(HWND window);
     void checkFrameComplete();
     void askToPresent();
+    void askToLeave();
     void race();
     void finishRace();
 
@@ -65,6 +68,12 @@ private:
     HWND number_ = nullptr;
     std::function<HWND()> startRacing_;
     std::function<void()> startPresenting_;
+    std::function<void()> stopPresenting_;
+    // Leaving: asked at leaveAskedTicks_, the first complete frame at the windowed place awaited.
+    RECT windowed_{};
+    bool awaitingWindowed_ = false;
+    std::int64_t leaveAskedTicks_ = 0;
+    double cpuAtLeaveAsked_ = 0;
     // Presenting: asked at presentAskedTicks_, the first full-screen frame awaited.
     bool awaitingFullScreen_ = false;
     std::int64_t presentAskedTicks_ = 0;

@@ -33,6 +33,15 @@ int main(int argc, char** argv) {
             PostMessageW(target, WM_KEYDOWN, VK_F5, 1 | scanCode);
             PostMessageW(target, WM_KEYUP, VK_F5,
                          static_cast<LPARAM>(static_cast<LONG>(0xC0000001U)) | scanCode);
+        },
+        [&form] {
+            // Esc, the same way.
+            HWND target = GetFocus() != nullptr ? GetFocus() : form.window();
+            const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(VK_ESCAPE, MAPVK_VK_TO_VSC))
+                                    << 16;
+            PostMessageW(target, WM_KEYDOWN, VK_ESCAPE, 1 | scanCode);
+            PostMessageW(target, WM_KEYUP, VK_ESCAPE,
+                         static_cast<LPARAM>(static_cast<LONG>(0xC0000001U)) | scanCode);
         });
     attached = &probe;
     return application->run(mainForm.form());

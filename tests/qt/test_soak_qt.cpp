@@ -29,6 +29,7 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 // glibc keeps freed blocks in a cache per thread and counts them as in use: with it on, the
 // heap figure drifts by tens of kilobytes with the order of frees alone, and hides a leak of
 // that size. The test program switches it off as it starts (exact_heap.h).
@@ -37,6 +38,7 @@ bool freedBlocksCounted() {
     return tunables == nullptr ||
            std::string_view(tunables).find("glibc.malloc.tcache_count=0") == std::string_view::npos;
 }
+#endif
 
 } // namespace
 
