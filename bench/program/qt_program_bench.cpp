@@ -12,6 +12,15 @@
 // Qt's own entry for a key from the window system, which QTest's keyboard uses too.
 #include <QtTest/qtestkeyboard.h>
 
+namespace {
+// A key as the window system hands it to Qt: through the program's own path.
+void pressKey(ui::qt::QtForm& form, int key) {
+    QWindow& window = *form.window().windowHandle();
+    qt_handleKeyEvent(&window, QEvent::KeyPress, key, Qt::NoModifier);
+    qt_handleKeyEvent(&window, QEvent::KeyRelease, key, Qt::NoModifier);
+}
+} // namespace
+
 int main(int argc, char** argv) {
     const bench::ProbeOptions options = bench::parseProbeOptions(argc, argv);
     const auto application = ui::createApplication(argc, argv);
@@ -31,16 +40,6 @@ int main(int argc, char** argv) {
             mainForm.Button2Click(nullptr);
             mainForm.Button3Click(nullptr);
         },
-        [&form] {
-            // F5, as the window system hands a key press to Qt: through the program's own path.
-            QWindow& window = *form.window().windowHandle();
-            qt_handleKeyEvent(&window, QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
-            qt_handleKeyEvent(&window, QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier);
-        },
-        [&form] {
-            QWindow& window = *form.window().windowHandle();
-            qt_handleKeyEvent(&window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            qt_handleKeyEvent(&window, QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        });
+        [&form] { pressKey(form, Qt::Key_F5); }, [&form] { pressKey(form, Qt::Key_Escape); });
     return application->run(mainForm.form());
 }

@@ -5,6 +5,18 @@
 #include "ui/win32/form/win32_form.h"
 #include "win32_probe.h"
 
+namespace {
+// A key as the keyboard sends it to the window with the focus (or the form): through the
+// program's own message loop.
+void pressKey(HWND form, UINT key) {
+    HWND target = GetFocus() != nullptr ? GetFocus() : form;
+    const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(target, WM_KEYDOWN, key, 1 | scanCode);
+    PostMessageW(target, WM_KEYUP, key,
+                 static_cast<LPARAM>(static_cast<LONG>(0xC0000001U)) | scanCode);
+}
+} // namespace
+
 int main(int argc, char** argv) {
     const bench::ProbeOptions options = bench::parseProbeOptions(argc, argv);
     const auto application = ui::createApplication(argc, argv);
@@ -24,25 +36,8 @@ int main(int argc, char** argv) {
             // The number is drawn by the draw page: its paints are the number's.
             return form.windowed("losuj")->hwnd();
         },
-        [&form] {
-            // F5, as the keyboard sends it to the window with the focus: through the program's
-            // own message loop.
-            HWND target = GetFocus() != nullptr ? GetFocus() : form.window();
-            const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(VK_F5, MAPVK_VK_TO_VSC))
-                                    << 16;
-            PostMessageW(target, WM_KEYDOWN, VK_F5, 1 | scanCode);
-            PostMessageW(target, WM_KEYUP, VK_F5,
-                         static_cast<LPARAM>(static_cast<LONG>(0xC0000001U)) | scanCode);
-        },
-        [&form] {
-            // Esc, the same way.
-            HWND target = GetFocus() != nullptr ? GetFocus() : form.window();
-            const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(VK_ESCAPE, MAPVK_VK_TO_VSC))
-                                    << 16;
-            PostMessageW(target, WM_KEYDOWN, VK_ESCAPE, 1 | scanCode);
-            PostMessageW(target, WM_KEYUP, VK_ESCAPE,
-                         static_cast<LPARAM>(static_cast<LONG>(0xC0000001U)) | scanCode);
-        });
+        [&form] { pressKey(form.window(), VK_F5); },
+        [&form] { pressKey(form.window(), VK_ESCAPE); });
     attached = &probe;
     return application->run(mainForm.form());
 }

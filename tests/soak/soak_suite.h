@@ -39,6 +39,14 @@
 
 namespace soak {
 
+// The finished draw as the audience sees it: the three winner lines and the congratulation.
+inline void expectTheWholeDrawShown(behaviour::Driver& d) {
+    using behaviour::firstWinnerLine, behaviour::secondWinnerLine, behaviour::thirdWinnerLine;
+    EXPECT_EQ((std::array{d.text("Label3"), d.text("Label6"), d.text("Label8")}),
+              (std::array<std::string, 3>{firstWinnerLine, secondWinnerLine, thirdWinnerLine}));
+    EXPECT_TRUE(d.shown("Label9")) << "the congratulation";
+}
+
 template <class Traits> class Soak : public ::testing::Test {
 protected:
     typename Traits::Driver& d() { return *driver_; }
@@ -119,10 +127,7 @@ TYPED_TEST_P(Soak, RacingKeepsMemoryFlat) {
     Traits::expectFlat(start, half, end);
 
     // What the audience sees once the last draw is finished: the whole draw, as after the first.
-    using behaviour::firstWinnerLine, behaviour::secondWinnerLine, behaviour::thirdWinnerLine;
-    EXPECT_EQ((std::array{d.text("Label3"), d.text("Label6"), d.text("Label8")}),
-              (std::array<std::string, 3>{firstWinnerLine, secondWinnerLine, thirdWinnerLine}));
-    EXPECT_TRUE(d.shown("Label9")) << "the congratulation";
+    expectTheWholeDrawShown(d);
     EXPECT_FALSE(d.tickerRunning());
     EXPECT_FALSE(d.enabled("Button3")) << "Draw, once the draw is finished";
 }
@@ -158,11 +163,7 @@ TYPED_TEST_P(Soak, DrawsKeepTheHeapFlat) {
     Traits::print("after draw 50", half);
     Traits::print("after draw 100", last);
     Traits::expectFlatOverDraws(early, half, last);
-
-    using behaviour::firstWinnerLine, behaviour::secondWinnerLine, behaviour::thirdWinnerLine;
-    EXPECT_EQ((std::array{d.text("Label3"), d.text("Label6"), d.text("Label8")}),
-              (std::array<std::string, 3>{firstWinnerLine, secondWinnerLine, thirdWinnerLine}));
-    EXPECT_TRUE(d.shown("Label9")) << "the congratulation";
+    expectTheWholeDrawShown(d);
 }
 
 REGISTER_TYPED_TEST_SUITE_P(Soak, RacingKeepsMemoryFlat, DrawsKeepTheHeapFlat);

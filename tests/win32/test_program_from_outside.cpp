@@ -125,13 +125,20 @@ void expectTheIntroAndTheButtons(const AccessibleNode& form) {
     }
 }
 
-TEST(ProgramFromOutside, AScreenReaderReadsTheIntroAndTheButtons) {
-    const std::wstring path = programPath();
-    ASSERT_FALSE(path.empty()) << "KALMISENO_PROGRAM names the program";
-    ProgramFromOutside program(path);
-    ASSERT_TRUE(program.started()) << "cannot start the program, error " << GetLastError();
-    HWND window = program.waitForForm();
-    ASSERT_NE(window, nullptr) << "the program showed no window";
+// The program as a user starts it, its form shown: each test's own start.
+class ProgramShown : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(programPath().empty()) << "KALMISENO_PROGRAM names the program";
+        ASSERT_TRUE(program.started()) << "cannot start the program, error " << GetLastError();
+        window = program.waitForForm();
+        ASSERT_NE(window, nullptr) << "the program showed no window";
+    }
+    ProgramFromOutside program{programPath()};
+    HWND window = nullptr;
+};
+
+TEST_F(ProgramShown, AScreenReaderReadsTheIntroAndTheButtons) {
     expectTheIntroAndTheButtons(behaviour::readAccessibleTree(window));
 }
 
@@ -158,13 +165,7 @@ Said sayChild(IAccessible& object, const VARIANT& child) {
 // for the object under the pointer: every text of the intro, and both buttons, answer named as
 // shown. Stepping through the intro page (first child, then next; last, then previous) reads its
 // texts in reading order.
-TEST(ProgramFromOutside, AScreenReaderPointsAtAndStepsThroughEveryText) {
-    const std::wstring path = programPath();
-    ASSERT_FALSE(path.empty()) << "KALMISENO_PROGRAM names the program";
-    ProgramFromOutside program(path);
-    ASSERT_TRUE(program.started()) << "cannot start the program, error " << GetLastError();
-    HWND window = program.waitForForm();
-    ASSERT_NE(window, nullptr) << "the program showed no window";
+TEST_F(ProgramShown, AScreenReaderPointsAtAndStepsThroughEveryText) {
     ASSERT_TRUE(program.waitForIdle());
     const AccessibleNode form = behaviour::readAccessibleTree(window);
     ASSERT_TRUE(pageShown(form, intro)) << behaviour::describeTree(form);
