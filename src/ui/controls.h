@@ -45,6 +45,12 @@ public:
     virtual std::string caption() const = 0;
     virtual void setCaption(std::string_view caption) = 0;
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+    // Pressed as a click presses it, only while it shows and takes clicks, without taking the
+    // focus: a presenter's remote presses Draw so.
+    void pressAsClicked() const {
+        if (visible() && enabled())
+            fireClick();
+    }
 
 protected:
     // Called by the implementation when a click reaches the button.

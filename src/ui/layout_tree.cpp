@@ -25,6 +25,10 @@ bool takesFocus(ControlKind kind) {
            kind == ControlKind::SpinEdit;
 }
 
+bool isKeyboardStop(const LayoutRow& row) {
+    return row.tabOrder >= 0 && takesFocus(row.kind);
+}
+
 LayoutTree::LayoutTree(std::span<const LayoutRow> layout) : layout_(layout) {}
 
 const LayoutRow* LayoutTree::row(std::string_view name) const {
@@ -100,7 +104,7 @@ std::vector<const LayoutRow*> LayoutTree::keyboardOrder(const PageInOrder& pageI
                         pageInOrder(page))
                         self(self, page.name, depth + 1);
                 }
-            } else if (takesFocus(child->kind) && reachable(*child)) {
+            } else if (isKeyboardStop(*child) && reachable(*child)) {
                 order.push_back(child);
             }
         }

@@ -22,11 +22,16 @@ char32_t acceleratorOf(std::string_view caption);
 // Buttons, edits and spin boxes take the keyboard focus; labels, texts and containers never do.
 bool takesFocus(ControlKind kind);
 
+// Whether the control is a stop of the keyboard order: it takes the focus and the layout gives it
+// a place in the order. A screen reader reports just these as focusable.
+bool isKeyboardStop(const LayoutRow& row);
+
 class LayoutTree {
 public:
     // The first row is the form's; the rest are its controls, each parent before its children.
     explicit LayoutTree(std::span<const LayoutRow> layout);
 
+    std::span<const LayoutRow> layout() const { return layout_; }
     const LayoutRow& form() const { return layout_.front(); }
     std::span<const LayoutRow> controls() const { return layout_.subspan(1); }
 

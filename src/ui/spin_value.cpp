@@ -50,17 +50,4 @@ int SpinEdit::value() const {
     return spinValueFromText(text(), layoutRow().minValue, layoutRow().maxValue);
 }
 
-int spinStepsOf(SpinKey key) {
-    switch (key) {
-    case SpinKey::Up:
-        return 1;
-    case SpinKey::Down:
-        return -1;
-    case SpinKey::PageUp:
-    case SpinKey::PageDown:
-        return 0;
-    }
-    return 0;
-}
-
 } // namespace ui

@@ -22,13 +22,6 @@ std::string normalizedSpinText(std::string_view text, int min, int max);
 // The amount after one step of an arrow (or the Up and Down keys), kept within [min, max].
 int steppedSpinValue(std::string_view text, int min, int max, int increment, bool up);
 
-// The keys that may step an amount box, and how many steps each takes it (negative: down). Up and
-// Down take one. Page Up and Page Down take none: they are a presenter's remote's "previous" and
-// "next", and a remote pressed too early, on the operator's page, must not rewrite a prize (the
-// native up-down control of Windows ignores them too; the toolkit's spin box would step ten).
-enum class SpinKey { Up, Down, PageUp, PageDown };
-int spinStepsOf(SpinKey key);
-
 // Typed characters a spin box takes: digits, signs, the decimal separators. Control keys are
 // handled before this check.
 bool spinAcceptsChar(char32_t ch);

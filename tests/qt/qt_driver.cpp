@@ -27,6 +27,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
@@ -41,6 +43,29 @@ namespace behaviour {
 namespace {
 using ui::qt::toQString;
 using ui::qt::toUtf8;
+
+// What the user scrolls: the window's one scroll area.
+QScrollArea& scrollAreaOf(const ui::qt::MainWindow& window) {
+    return *window.findChild<QScrollArea*>();
+}
+
+// The ticker's own timer, which the form names as its layout does.
+QTimer& tickerOf(const ui::qt::QtForm& form) {
+    return *form.window().findChild<QTimer*>(QStringLiteral("Timer1"));
+}
+
+// Where the up or down arrow of a spin box sits, in the box's own coordinates, as its style
+// draws it.
+QRect arrowRectOf(const QAbstractSpinBox& box, bool up) {
+    QStyleOptionSpinBox option;
+    option.initFrom(&box);
+    option.subControls = QStyle::SC_All;
+    option.buttonSymbols = box.buttonSymbols();
+    option.frame = box.hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return box.style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                       up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, &box);
+}
 
 struct KeyStroke {
     Qt::Key key;
@@ -225,7 +250,7 @@ QWidget& QtDriver::widget(std::string_view control) const {
 // Window activation, a new size and the like arrive as queued window-system events. They are let
 // in with the ticker's own timer held back, so that no real tick slips in between the test's own.
 void QtDriver::settle() const {
-    const TickerHeldBack heldBack(dynamic_cast<ui::qt::QtTimer&>(*form_->Timer1).timer());
+    const TickerHeldBack heldBack(tickerOf(*qt_));
     QCoreApplication::processEvents();
     // On a real display, the window manager moves the focus a moment after a box opens or
     // closes; the next step waits for that, as a person sees where the focus is before acting.
@@ -236,8 +261,8 @@ void QtDriver::settle() const {
 void QtDriver::clickAt(QWidget& target, const QPoint& position) {
     ui::qt::MainWindow& window = qt_->window();
     // A user scrolls a control into view before clicking it.
-    if (window.scrollArea().widget()->isAncestorOf(&target))
-        window.scrollArea().ensureWidgetVisible(&target, 0, 0);
+    if (scrollAreaOf(window).widget()->isAncestorOf(&target))
+        scrollAreaOf(window).ensureWidgetVisible(&target, 0, 0);
     qtinput::click(*window.windowHandle(), target.mapTo(&window, position));
     settle();
 }
@@ -248,15 +273,15 @@ void QtDriver::click(std::string_view control) {
 }
 
 void QtDriver::clickSpinArrow(std::string_view spinEdit, bool up) {
-    auto& box = dynamic_cast<ui::qt::AmountSpinBox&>(widget(spinEdit));
-    clickAt(box, box.arrowRect(up).center());
+    auto& box = dynamic_cast<QAbstractSpinBox&>(widget(spinEdit));
+    clickAt(box, arrowRectOf(box, up).center());
 }
 
 void QtDriver::wheel(std::string_view control, int delta) {
     QWidget& target = widget(control);
     ui::qt::MainWindow& window = qt_->window();
-    if (window.scrollArea().widget()->isAncestorOf(&target))
-        window.scrollArea().ensureWidgetVisible(&target, 0, 0);
+    if (scrollAreaOf(window).widget()->isAncestorOf(&target))
+        scrollAreaOf(window).ensureWidgetVisible(&target, 0, 0);
     qtinput::wheel(*window.windowHandle(), target.mapTo(&window, target.rect().center()), delta);
     settle();
 }
@@ -268,7 +293,7 @@ void QtDriver::press(Key key) {
 }
 
 void QtDriver::holdKeysOnTheRealKeyboard() {
-    auto& ticker = dynamic_cast<ui::qt::QtTimer&>(*form_->Timer1).timer();
+    auto& ticker = tickerOf(*qt_);
     realKeyboard_ = std::make_unique<RealKeyboard>(ticker);
     boxWatcher_->keyboard = realKeyboard_.get();
 }
@@ -346,7 +371,7 @@ void QtDriver::resizeWindow(int width, int height) {
 }
 
 void QtDriver::tick() {
-    QTimer& timer = dynamic_cast<ui::qt::QtTimer&>(*form_->Timer1).timer();
+    QTimer& timer = tickerOf(*qt_);
     if (!timer.isActive())
         return;
     QTimerEvent event(timer.timerId());
@@ -357,8 +382,10 @@ void QtDriver::onMessageBox(std::function<void(MessageBox&)> responder) {
     boxWatcher_->responder = std::move(responder);
 }
 
+// Qt refuses to start a timer of a negative interval, as it fails when the window system has
+// no timer left: without a word, the timer not running.
 void QtDriver::exhaustTimers() {
-    dynamic_cast<ui::qt::QtTimer&>(*form_->Timer1).exhaust();
+    tickerOf(*qt_).setInterval(-1);
 }
 
 int QtDriver::timerErrorsReported() const {
@@ -416,7 +443,7 @@ std::string QtDriver::focused() const {
 }
 
 std::optional<int> QtDriver::verticalScroll() const {
-    const QScrollBar* bar = qt_->window().scrollArea().verticalScrollBar();
+    const QScrollBar* bar = scrollAreaOf(qt_->window()).verticalScrollBar();
     if (!bar->isVisible())
         return std::nullopt;
     return bar->value();
@@ -450,13 +477,12 @@ bool QtDriver::blackScreen() const {
 
 bool QtDriver::wholeTextSelected(std::string_view control) const {
     const ui::Component* c = qt_->find(control);
-    if (const auto* edit = dynamic_cast<const ui::qt::QtEdit*>(c)) {
-        const QLineEdit& line = edit->lineEdit();
-        return line.hasSelectedText() && line.selectedText() == line.text();
-    }
-    if (const auto* spin = dynamic_cast<const ui::qt::QtSpinEdit*>(c))
-        return spin->spinBox().wholeTextSelected();
-    return false;
+    const QLineEdit* line = nullptr;
+    if (const auto* edit = dynamic_cast<const ui::qt::QtEdit*>(c))
+        line = &edit->lineEdit();
+    else if (const auto* spin = dynamic_cast<const ui::qt::QtSpinEdit*>(c))
+        line = spin->spinBox().findChild<QLineEdit*>();
+    return line != nullptr && line->hasSelectedText() && line->selectedText() == line->text();
 }
 
 bool QtDriver::tickerRunning() const {

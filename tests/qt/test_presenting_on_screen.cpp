@@ -259,10 +259,10 @@ protected:
             << page << ": the page area where the rule puts it; the window at "
             << window.geometry().x() << "," << window.geometry().y() << " "
             << window.geometry().width() << "x" << window.geometry().height()
-            << ", its viewport at " << window.scrollArea().viewport()->geometry().x() << ","
-            << window.scrollArea().viewport()->geometry().y() << " "
-            << window.scrollArea().viewport()->width() << "x"
-            << window.scrollArea().viewport()->height() << ", the contents at "
+            << ", its viewport at " << scrollAreaOf(window).viewport()->geometry().x() << ","
+            << scrollAreaOf(window).viewport()->geometry().y() << " "
+            << scrollAreaOf(window).viewport()->width() << "x"
+            << scrollAreaOf(window).viewport()->height() << ", the contents at "
             << window.clientArea().pos().x() << "," << window.clientArea().pos().y() << " "
             << window.clientArea().width() << "x" << window.clientArea().height();
         expectPlacesAndFonts(page, scale, area.topLeft() + contents.topLeft());

@@ -61,8 +61,8 @@ TEST_F(WindowTest, ScrollBarsAppearOnlyWhenTheWindowIsSmallerThanItsContents) {
         driver.resizeWindow(c.width, c.height);
         const std::string where =
             std::string(c.page) + " " + std::to_string(c.width) + "x" + std::to_string(c.height);
-        EXPECT_EQ(window.scrollArea().horizontalScrollBar()->isVisible(), c.horizontal) << where;
-        EXPECT_EQ(window.scrollArea().verticalScrollBar()->isVisible(), c.vertical) << where;
+        EXPECT_EQ(scrollAreaOf(window).horizontalScrollBar()->isVisible(), c.horizontal) << where;
+        EXPECT_EQ(scrollAreaOf(window).verticalScrollBar()->isVisible(), c.vertical) << where;
         // Enlarging only adds empty space: the controls keep their places.
         if (!c.horizontal && !c.vertical) {
             EXPECT_EQ(window.clientArea().mapTo(&window, QPoint(0, 0)), QPoint(0, 0)) << where;

@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
 #include <QWidget>
 
 #include <string_view>
+
+// What scrolls the client area within the window.
+inline QScrollArea& scrollAreaOf(const ui::qt::MainWindow& window) {
+    return *window.findChild<QScrollArea*>();
+}
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "ui/app_title.h"
 #include "ui/messages.h"
+#include "ui/input_policy.h"
 #include "ui/pasted_line.h"
 #include "ui/spin_value.h"
 #include "ui/utf8.h"
@@ -13,44 +14,43 @@
 namespace ui::headless {
 
 namespace {
-PresenterKey presenterKeyOf(Key key) {
-    switch (key) {
-    case Key::F5:
-    case Key::ShiftF5:
-        return PresenterKey::F5;
-    case Key::F11:
-        return PresenterKey::F11;
-    case Key::Escape:
-        return PresenterKey::Escape;
-    case Key::PageDown:
-        return PresenterKey::PageDown;
-    case Key::PageUp:
-        return PresenterKey::PageUp;
-    case Key::Right:
-        return PresenterKey::Right;
-    case Key::Left:
-        return PresenterKey::Left;
-    case Key::Up:
-        return PresenterKey::Up;
-    case Key::Down:
-        return PresenterKey::Down;
-    case Key::B:
-    case Key::Period:
-        return PresenterKey::Black;
-    case Key::Tab:
-    case Key::ShiftTab:
-    case Key::Space:
-    case Key::Enter:
-    case Key::Backspace:
-        break;
+// The test bed's keys in the input policy's words.
+KeyPress keyPressOf(Key key, Modifiers modifiers) {
+    static constexpr struct {
+        Key key;
+        ui::Key policy;
+        bool shift;
+    } keys[] = {
+        {Key::Tab, ui::Key::Tab, false},           {Key::ShiftTab, ui::Key::Tab, true},
+        {Key::Space, ui::Key::Space, false},       {Key::Enter, ui::Key::Enter, false},
+        {Key::Escape, ui::Key::Escape, false},     {Key::Up, ui::Key::Up, false},
+        {Key::Down, ui::Key::Down, false},         {Key::Backspace, ui::Key::Backspace, false},
+        {Key::F5, ui::Key::F5, false},             {Key::ShiftF5, ui::Key::F5, true},
+        {Key::F11, ui::Key::F11, false},           {Key::PageDown, ui::Key::PageDown, false},
+        {Key::PageUp, ui::Key::PageUp, false},     {Key::Right, ui::Key::Right, false},
+        {Key::Left, ui::Key::Left, false},         {Key::B, ui::Key::B, false},
+        {Key::Period, ui::Key::Period, false},     {Key::Shift, ui::Key::Modifier, true},
+        {Key::Ctrl, ui::Key::Modifier, false},
+    };
+    for (const auto& entry : keys) {
+        if (entry.key == key) {
+            modifiers.shift = modifiers.shift || entry.shift;
+            modifiers.ctrl = modifiers.ctrl || key == Key::Ctrl;
+            return {entry.policy, modifiers};
+        }
     }
-    return PresenterKey::Other;
+    return {ui::Key::Other, modifiers};
 }
 
 // A typed character is a key press too: B and "." are the remote's.
-PresenterKey presenterKeyOf(char32_t ch) {
-    return ch == U'b' || ch == U'B' || ch == U'.' ? PresenterKey::Black : PresenterKey::Other;
+KeyPress keyPressOf(char32_t ch) {
+    if (ch == U'b' || ch == U'B')
+        return {ui::Key::B, {}};
+    return {ch == U'.' ? ui::Key::Period : ui::Key::Character, {}};
 }
+
+// Ctrl+V, a key of its own.
+constexpr KeyPress pasteKeys{ui::Key::Character, {false, true, false, false}};
 } // namespace
 
 // --- Button
@@ -284,43 +284,27 @@ void HeadlessForm::showMessage(std::string_view text) {
 }
 
 PresenterState HeadlessForm::presenterState() const {
-    bool audience = false;
-    for (const auto& component : components()) {
-        if (const auto* pages = dynamic_cast<const PageControl*>(component.get()))
-            audience = audience || (shown(*pages) && pages->activePage().layoutRow().audiencePage);
-    }
-    return {presenting_, blackScreen_, audience};
+    return {presenting_, blackScreen_, onAudiencePage(*this, tree_.layout())};
 }
 
 bool HeadlessForm::present(PresenterAction action) {
-    switch (action) {
-    case PresenterAction::PassOn:
+    if (action == PresenterAction::PassOn)
         return false;
-    case PresenterAction::StartPresenting:
-    case PresenterAction::StartPresentingHere:
-        presenting_ = true;
-        break;
-    case PresenterAction::StopPresenting:
-        presenting_ = false;
-        blackScreen_ = false;
-        break;
-    case PresenterAction::PressDraw:
-        for (const auto& component : components()) {
-            auto* button = dynamic_cast<HeadlessButton*>(component.get());
-            if (button != nullptr && button->layoutRow().remoteNext && reachable(*button))
-                button->click();
-        }
-        break;
-    case PresenterAction::BlackScreen:
-        blackScreen_ = true;
-        break;
-    case PresenterAction::ShowAgain:
-        blackScreen_ = false;
-        break;
-    case PresenterAction::Swallow:
-        break;
-    }
+    carryOut(action, *this, *this, tree_.layout());
     return true;
+}
+
+void HeadlessForm::startPresenting(ShowOn /*where*/) {
+    presenting_ = true;
+}
+
+void HeadlessForm::stopPresenting() {
+    presenting_ = false;
+    blackScreen_ = false;
+}
+
+void HeadlessForm::showBlack(bool black) {
+    blackScreen_ = black;
 }
 
 void HeadlessForm::click(std::string_view name) {
@@ -373,14 +357,24 @@ void HeadlessForm::wheel(std::string_view name, int delta) {
         spin->step(action.count > 0);
 }
 
-void HeadlessForm::press(Key key) {
+void HeadlessForm::press(Key key, Modifiers modifiers) {
+    const KeyPress policyKey = keyPressOf(key, modifiers);
     if (messageOpen_) {
-        if (key == Key::Enter || key == Key::Escape || key == Key::Space)
+        if ((key == Key::Enter || key == Key::Escape || key == Key::Space) &&
+            !modifiers.shortcut())
             dismissMessage();
         return; // the box takes its own keys: F5 and F11 do nothing there
     }
-    if (present(presenterAction(presenterKeyOf(key), presenterState())))
+    if (present(presenterActionOf(policyKey, presenterState())) ||
+        policyKey.key == ui::Key::Modifier)
         return;
+    if (modifiers.shortcut()) {
+        // Ctrl with a key: the amount box does not step, no button is pressed; Ctrl+Left and
+        // Ctrl+Right move the caret as the arrows do.
+        if (key == Key::Left || key == Key::Right)
+            deselectFocusedField();
+        return;
+    }
     if (key == Key::Tab || key == Key::ShiftTab) {
         const auto order = keyboardOrder();
         if (order.empty())
@@ -404,11 +398,7 @@ void HeadlessForm::press(Key key) {
     if (focus_ == nullptr)
         return;
     if (key == Key::Left || key == Key::Right) {
-        // In a field the caret moves, and the selection goes.
-        if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_))
-            edit->input().deselect();
-        if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_))
-            spin->input().deselect();
+        deselectFocusedField();
         return;
     }
     if (auto* button = dynamic_cast<HeadlessButton*>(focus_)) {
@@ -417,14 +407,10 @@ void HeadlessForm::press(Key key) {
         return;
     }
     if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_)) {
-        if (key == Key::Up || key == Key::Down || key == Key::PageUp || key == Key::PageDown) {
-            const int steps = spinStepsOf(key == Key::Up       ? SpinKey::Up
-                                          : key == Key::Down   ? SpinKey::Down
-                                          : key == Key::PageUp ? SpinKey::PageUp
-                                                               : SpinKey::PageDown);
-            for (int step = 0; step < (steps < 0 ? -steps : steps); ++step)
-                spin->step(steps > 0);
-        } else if (key == Key::Backspace)
+        const int steps = amountStepsOf(policyKey);
+        for (int step = 0; step < std::abs(steps); ++step)
+            spin->step(steps > 0);
+        if (key == Key::Backspace)
             spin->input().backspace();
         return;
     }
@@ -434,8 +420,17 @@ void HeadlessForm::press(Key key) {
     }
 }
 
+// In a field the caret moves, and the selection goes.
+void HeadlessForm::deselectFocusedField() {
+    if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_))
+        edit->input().deselect();
+    if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_))
+        spin->input().deselect();
+}
+
 void HeadlessForm::pressAlt(char32_t letter) {
-    if (messageOpen_ || present(presenterAction(PresenterKey::Other, presenterState())))
+    constexpr KeyPress altWithLetter{ui::Key::Character, {false, false, true, false}};
+    if (messageOpen_ || present(presenterActionOf(altWithLetter, presenterState())))
         return;
     const char32_t wanted = toLowerLatin(letter);
     for (const auto& component : components()) {
@@ -451,32 +446,30 @@ void HeadlessForm::typeCharacters(std::u32string_view characters, bool pasted) {
     if (messageOpen_)
         return;
     // Each typed character is a key press; a paste is one press of Ctrl+V.
-    if (pasted && present(presenterAction(PresenterKey::Other, presenterState())))
+    if (pasted && present(presenterActionOf(pasteKeys, presenterState())))
         return;
-    // No key types a control character; a paste keeps its first line.
+    auto* edit = dynamic_cast<HeadlessEdit*>(focus_);
+    auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_);
+    const Place field = spin != nullptr ? Place::AmountBox : Place::TextField;
+    // A paste takes what the input policy says; each typed key its character, if the field
+    // takes it (no key types a control character, an amount takes digits and signs only).
     std::u32string accepted;
     if (pasted) {
-        accepted = pastedLine(characters);
+        accepted = takenFromPaste(field, characters);
     } else {
         for (char32_t ch : characters) {
-            if (present(presenterAction(presenterKeyOf(ch), presenterState())))
+            if (present(presenterActionOf(keyPressOf(ch), presenterState())))
                 continue;
-            if (!isControlCharacter(ch))
+            if (!isControlCharacter(ch) && (spin == nullptr || spinAcceptsChar(ch)))
                 accepted.push_back(ch);
         }
     }
-    if (focus_ == nullptr)
-        return;
-    if (auto* edit = dynamic_cast<HeadlessEdit*>(focus_)) {
+    if (accepted.empty())
+        return; // nothing taken leaves the field as it was, its selection too
+    if (edit != nullptr)
         edit->input().insert(accepted, edit->layoutRow().maxLength);
-    } else if (auto* spin = dynamic_cast<HeadlessSpinEdit*>(focus_)) {
-        std::u32string digits;
-        for (char32_t ch : accepted) {
-            if (spinAcceptsChar(ch))
-                digits.push_back(ch);
-        }
-        spin->input().insert(digits, 0);
-    }
+    else if (spin != nullptr)
+        spin->input().insert(accepted, 0);
 }
 
 void HeadlessForm::type(std::string_view utf8) {

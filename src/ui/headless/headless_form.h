@@ -7,6 +7,8 @@
 #include "ui/control_factory.h"
 #include "ui/form.h"
 #include "ui/layout_tree.h"
+#include "ui/input_policy.h"
+#include "ui/presenter_actions.h"
 #include "ui/presenting.h"
 #include "ui/wheel_rule.h"
 
@@ -36,6 +38,9 @@ enum class Key {
     Left,
     B,
     Period,
+    // A modifier alone.
+    Shift,
+    Ctrl,
 };
 
 class HeadlessForm;
@@ -183,7 +188,7 @@ private:
     std::string lastError_;
 };
 
-class HeadlessForm final : public Form, private ControlFactory {
+class HeadlessForm final : public Form, private PresentingWindow, private ControlFactory {
 public:
     // programPath: the file the simulated program runs from; the message box's title is formed
     // from it, as a native program's is from its own file.
@@ -203,7 +208,8 @@ public:
     // The wheel turned (in the platforms' units, 120 a notch) with the pointer over the named
     // control. The simulated window has no page to scroll: only a box's step shows.
     void wheel(std::string_view name, int delta);
-    void press(Key key);
+    // A key with the modifiers held (Shift+F5 and Shift+Tab have keys of their own too).
+    void press(Key key, Modifiers modifiers = {});
     void pressAlt(char32_t letter);
     void type(std::string_view utf8);
     void paste(std::string_view utf8);
@@ -253,6 +259,10 @@ private:
     PresenterState presenterState() const;
     // Carries out what a presenter's key or click does; false when it is the window's to handle.
     bool present(PresenterAction action);
+    void startPresenting(ShowOn where) override;
+    void stopPresenting() override;
+    void showBlack(bool black) override;
+    void deselectFocusedField();
 
     Control* focus_ = nullptr;
     bool messageOpen_ = false;

@@ -1,13 +1,12 @@
 #include "ui/qt/amount_spin_box.h"
 
+#include "ui/qt/key_press.h"
 #include "ui/qt/line_edit.h"
 #include "ui/qt/qt_text.h"
 #include "ui/spin_value.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -17,9 +16,7 @@ namespace ui::qt {
 AmountSpinBox::AmountSpinBox(int minValue, int maxValue, int increment, QWidget* parent)
     : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue), increment_(increment) {
     // A paste keeps the characters the box accepts, as typing them one by one would.
-    auto* edit = new LineEdit(this);
-    edit->setCharacterFilter(&spinAcceptsChar);
-    setLineEdit(edit);
+    setLineEdit(new LineEdit(Place::AmountBox, this));
     // A step or a focus change rewrites the text; the keyboard tracks no value of its own.
     setKeyboardTracking(false);
     // Click or Tab: the wheel alone must not put the focus, and with it the wheel, on the box.
@@ -36,18 +33,6 @@ int AmountSpinBox::amount() const {
 
 void AmountSpinBox::setAmount(int amount) {
     lineEdit()->setText(QString::number(std::clamp(amount, minValue_, maxValue_)));
-}
-
-bool AmountSpinBox::wholeTextSelected() const {
-    const QLineEdit* edit = lineEdit();
-    return edit->hasSelectedText() && edit->selectedText() == edit->text();
-}
-
-QRect AmountSpinBox::arrowRect(bool up) const {
-    QStyleOptionSpinBox option;
-    initStyleOption(&option);
-    return style()->subControlRect(QStyle::CC_SpinBox, &option,
-                                   up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, this);
 }
 
 void AmountSpinBox::stepBy(int steps) {
@@ -72,10 +57,10 @@ QAbstractSpinBox::StepEnabled AmountSpinBox::stepEnabled() const {
 }
 
 void AmountSpinBox::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-        const int steps = spinStepsOf(key == Qt::Key_PageUp ? SpinKey::PageUp : SpinKey::PageDown);
-        if (steps != 0)
+    const KeyPress press = keyPressOf(*event);
+    if (press.key == Key::Up || press.key == Key::Down || press.key == Key::PageUp ||
+        press.key == Key::PageDown) {
+        if (const int steps = amountStepsOf(press); steps != 0)
             stepBy(steps);
         event->accept(); // taken by the box: it does not go on to scroll the page either
         return;

@@ -30,16 +30,14 @@ public:
     int minimum() const { return minValue_; }
     int maximum() const { return maxValue_; }
     int increment() const { return increment_; }
-    bool wholeTextSelected() const;
-    // Where the up or down arrow sits, in the box's own coordinates.
-    QRect arrowRect(bool up) const;
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
 
 protected:
     StepEnabled stepEnabled() const override;
-    // Page Up and Page Down step as the shared rule says (not at all), not ten steps as Qt does.
+    // The keys step as the input policy says: Page Up and Page Down not at all, not ten steps as
+    // Qt does, and Ctrl with an arrow not at all, not ten steps either.
     void keyPressEvent(QKeyEvent* event) override;
     // The box shows the amount that will be drawn once the user leaves it.
     void focusOutEvent(QFocusEvent* event) override;

@@ -19,6 +19,8 @@ IdlePointer::~IdlePointer() {
 
 void IdlePointer::start() {
     watching_ = true;
+    const QPoint at = QCursor::pos();
+    last_ = {at.x(), at.y()};
     idle_.start();
 }
 
@@ -28,9 +30,10 @@ void IdlePointer::stop() {
     show();
 }
 
-void IdlePointer::moved() {
-    if (!watching_)
+void IdlePointer::pointerAt(PointerAt at) {
+    if (!watching_ || !pointerMoved(last_, at))
         return;
+    last_ = at;
     show();
     idle_.start();
 }

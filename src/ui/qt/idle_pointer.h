@@ -2,6 +2,8 @@
 // program's windows, and the first movement brings it back.
 #pragma once
 
+#include "ui/input_policy.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -16,8 +18,9 @@ public:
     void start();
     // Shows the pointer and stops watching.
     void stop();
-    // The pointer moved: it shows, and the idle time starts again.
-    void moved();
+    // A pointer event at this place on the screen: if the pointer moved, it shows and the idle
+    // time starts again.
+    void pointerAt(PointerAt at);
 
 private:
     void hide();
@@ -26,6 +29,7 @@ private:
     QTimer idle_;
     bool watching_ = false;
     bool hidden_ = false;
+    PointerAt last_;
 };
 
 } // namespace ui::qt

@@ -1,29 +1,28 @@
 #include "ui/qt/line_edit.h"
 
-#include "ui/qt/pasted_text.h"
-
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <memory>
 
 namespace ui::qt {
 
+QString LineEdit::takenFrom(const QString& text) const {
+    return QString::fromStdU32String(takenFromPaste(field_, text.toStdU32String()));
+}
+
 void LineEdit::pasteFrom(int clipboardMode) {
     if (isReadOnly())
         return;
-    const auto mode = static_cast<QClipboard::Mode>(clipboardMode);
-    const QString line = firstLineOf(QGuiApplication::clipboard()->text(mode));
-    QString kept;
-    for (const char32_t ch : line.toUcs4()) {
-        if (filter_ == nullptr || filter_(ch))
-            kept.append(QString::fromUcs4(&ch, 1));
-    }
+    const QString kept =
+        takenFrom(QGuiApplication::clipboard()->text(static_cast<QClipboard::Mode>(clipboardMode)));
     // Nothing to insert leaves the text and its selection alone, as a refused key does.
     if (!kept.isEmpty())
         insert(kept);
@@ -55,6 +54,26 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
         connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
     }
     menu->exec(event->globalPos());
+}
+
+// The line edit drops what the field takes, where it would have dropped the whole text; a text
+// that brings nothing is refused, and the field stays as it was.
+void LineEdit::dropEvent(QDropEvent* event) {
+    const QString kept = event->mimeData()->hasText() ? takenFrom(event->mimeData()->text()) : QString();
+    if (kept.isEmpty()) {
+        QDragLeaveEvent left; // takes the drop caret away
+        QLineEdit::dragLeaveEvent(&left);
+        event->ignore();
+        return;
+    }
+    QMimeData taken;
+    taken.setText(kept);
+    QDropEvent filtered(event->position(), event->possibleActions(), &taken, event->buttons(),
+                        event->modifiers(), event->type());
+    filtered.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&filtered);
+    event->setDropAction(filtered.dropAction());
+    event->setAccepted(filtered.isAccepted());
 }
 
 } // namespace ui::qt

@@ -1,7 +1,9 @@
-// A one-line edit box whose pastes, by key, menu or middle button, keep only the first line of the
-// text without control characters, and only the characters the box takes; the length limit then
-// takes what fits.
+// A one-line edit box that takes a pasted or dropped text by the input policy's rule
+// (ui/input_policy.h), by every path: keys, the context menu, the middle button, a drop. Qt's own
+// line edit would keep a tab, everything after a line break, or (in an amount) empty the box.
 #pragma once
+
+#include "ui/input_policy.h"
 
 #include <QLineEdit>
 
@@ -9,20 +11,22 @@ namespace ui::qt {
 
 class LineEdit final : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
-    using CharacterFilter = bool (*)(char32_t);
-    // The characters a paste keeps besides the line rule; all by default.
-    void setCharacterFilter(CharacterFilter filter) { filter_ = filter; }
+    // field: a name or town (TextField) or an amount box's text (AmountBox).
+    LineEdit(Place field, QWidget* parent, const QString& text = {})
+        : QLineEdit(text, parent), field_(field) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // What the field takes of the text; empty when nothing.
+    QString takenFrom(const QString& text) const;
     void pasteFrom(int clipboardMode);
 
-    CharacterFilter filter_ = nullptr;
+    Place field_;
 };
 
 } // namespace ui::qt

@@ -26,8 +26,6 @@ public:
     MainWindow(const QString& title, QSize outerSize);
 
     ClientArea& clientArea() const { return *clientArea_; }
-    // What scrolls the client area within the window.
-    QScrollArea& scrollArea() const { return *scrollArea_; }
     QSize outerSize() const { return outerSize_; }
 
     // Shows the window centred on the whole desktop, all screens together.

@@ -2,13 +2,12 @@
 
 #include "ui/qt/layout_metrics.h"
 #include "ui/qt/main_window.h"
-#include "ui/qt/presenter_keys.h"
+#include "ui/qt/key_press.h"
 #include "ui/qt/qt_form.h"
-#include "ui/qt/qt_page_control.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -45,12 +44,6 @@ private:
 Presenter::Presenter(QtForm& form, std::span<const LayoutRow> layout)
     : QObject(&form.window()), form_(form), layout_(layout), box_(designBox(layout)),
       blackCover_(new QWidget(&form.window())), idlePointer_(pointerIdleMilliseconds) {
-    for (const LayoutRow& row : layout.subspan(1)) {
-        if (row.kind == ControlKind::PageControl)
-            pages_ = &form.get<QtPageControl>(row.name);
-        if (row.remoteNext)
-            remoteNext_ = qobject_cast<QAbstractButton*>(form.widgetOf(row.name));
-    }
     // The black screen lies over everything in the window, scroll bars included.
     blackCover_->setObjectName(QStringLiteral("blackScreen"));
     QPalette black = blackCover_->palette();
@@ -81,9 +74,7 @@ Rect Presenter::shownBox() const {
 }
 
 PresenterState Presenter::state() const {
-    const bool audience = pages_ != nullptr && pages_->widget()->isVisible() &&
-                          pages_->activePage().layoutRow().audiencePage;
-    return {presenting_, black_, audience};
+    return {presenting_, black_, onAudiencePage(form_, layout_)};
 }
 
 bool Presenter::eventFilter(QObject* watched, QEvent* event) {
@@ -95,7 +86,7 @@ bool Presenter::eventFilter(QObject* watched, QEvent* event) {
         // back, so it must come as a key press and not fire its button.
         const auto* widget = qobject_cast<const QWidget*>(watched);
         if (!blackScreen() || widget == nullptr || widget->window() != &form_.window() ||
-            isModifierKey(static_cast<const QKeyEvent&>(*event)))
+            keyPressOf(static_cast<const QKeyEvent&>(*event)).key == Key::Modifier)
             return false;
         event->accept();
         return true;
@@ -106,13 +97,15 @@ bool Presenter::eventFilter(QObject* watched, QEvent* event) {
             return false;
         if (const PresenterAction action = presenterClick(state());
             action != PresenterAction::PassOn) {
-            carryOut(action);
+            carryOut(action, *this, form_, layout_);
             return true;
         }
         return false;
     case QEvent::MouseMove:
-        if (watched->isWindowType())
-            idlePointer_.moved();
+        if (watched->isWindowType()) {
+            const QPointF at = static_cast<const QMouseEvent&>(*event).globalPosition();
+            idlePointer_.pointerAt({qRound(at.x()), qRound(at.y())});
+        }
         return false;
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
@@ -126,43 +119,17 @@ bool Presenter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Presenter::keyPressed(const QKeyEvent& key) {
-    // The message box takes its own keys; a modifier alone is no key.
-    if (QApplication::activeModalWidget() != nullptr || isModifierKey(key))
+    // The message box takes its own keys.
+    if (QApplication::activeModalWidget() != nullptr)
         return false;
-    const PresenterAction action = presenterAction(presenterKeyOf(key), state());
+    const PresenterAction action = presenterActionOf(keyPressOf(key), state());
     if (action == PresenterAction::PassOn)
         return false;
-    carryOut(action);
+    carryOut(action, *this, form_, layout_);
     return true;
 }
 
-void Presenter::carryOut(PresenterAction action) {
-    switch (action) {
-    case PresenterAction::PassOn:
-    case PresenterAction::Swallow:
-        break;
-    case PresenterAction::StartPresenting:
-        start(ShowOn::Projector);
-        break;
-    case PresenterAction::StartPresentingHere:
-        start(ShowOn::WindowsMonitor);
-        break;
-    case PresenterAction::StopPresenting:
-        stop();
-        break;
-    case PresenterAction::PressDraw:
-        pressRemoteNext();
-        break;
-    case PresenterAction::BlackScreen:
-        showBlack(true);
-        break;
-    case PresenterAction::ShowAgain:
-        showBlack(false);
-        break;
-    }
-}
-
-void Presenter::start(ShowOn where) {
+void Presenter::startPresenting(ShowOn where) {
     if (presenting_)
         return;
     MainWindow& window = form_.window();
@@ -187,7 +154,7 @@ void Presenter::start(ShowOn where) {
     idlePointer_.start();
 }
 
-void Presenter::stop() {
+void Presenter::stopPresenting() {
     if (!presenting_)
         return;
     const FocusKeeper focus(form_.window());
@@ -196,12 +163,6 @@ void Presenter::stop() {
     idlePointer_.stop();
     form_.applyScale(form_.scale());
     form_.window().showWindowed();
-}
-
-// As a click would press it: only while it shows and takes input.
-void Presenter::pressRemoteNext() {
-    if (remoteNext_ != nullptr && remoteNext_->isVisible() && remoteNext_->isEnabled())
-        remoteNext_->click();
 }
 
 void Presenter::showBlack(bool black) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/layout_scale.h"
+#include "ui/presenter_actions.h"
 #include "ui/presenting.h"
 #include "ui/qt/idle_pointer.h"
 
@@ -11,16 +12,14 @@
 
 #include <span>
 
-class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
 namespace ui::qt {
 
 class QtForm;
-class QtPageControl;
 
-class Presenter final : public QObject {
+class Presenter final : public QObject, public PresentingWindow {
 public:
     // Watches the keys and the mouse of the form's window. Install it before the held-key rule
     // (HeldKeys): Qt asks the filter installed last first, so the held-key rule drops a key's
@@ -34,21 +33,17 @@ private:
     bool blackScreen() const { return presenting_ && black_; }
     PresenterState state() const;
     bool keyPressed(const QKeyEvent& key);
-    void carryOut(PresenterAction action);
-    void start(ShowOn where);
+    void startPresenting(ShowOn where) override;
     // The box of the form's own children that show now, at 96 dpi.
     Rect shownBox() const;
     bool isFormChild(const QObject* object) const;
-    void stop();
-    void pressRemoteNext();
-    void showBlack(bool black);
+    void stopPresenting() override;
+    void showBlack(bool black) override;
     bool isMainWindow(const QObject* object) const;
 
     QtForm& form_;
     std::span<const LayoutRow> layout_;
     Rect box_;
-    QtPageControl* pages_ = nullptr;
-    QAbstractButton* remoteNext_ = nullptr;
     QWidget* blackCover_;
     IdlePointer idlePointer_;
     LayoutScale scale_;

@@ -7,7 +7,7 @@
 namespace ui::qt {
 
 QtEdit::QtEdit(const LayoutRow& row, QWidget& parent, const LayoutScale& scale)
-    : WidgetControl(row, new LineEdit(toQString(row.text), &parent)),
+    : WidgetControl(row, new LineEdit(Place::TextField, &parent, toQString(row.text))),
       edit_(static_cast<QLineEdit*>(widget())) {
     applyLayoutRow(*edit_, row, scale);
     // QString counts UTF-16 units, so a letter beyond the BMP takes two of the limit.

@@ -4,24 +4,28 @@
 #include "ui/qt/message_box.h"
 #include "ui/qt/qt_text.h"
 
-#include <QTimer>
+#include <QWidget>
+
 
 namespace ui::qt {
 
 QtTimer::QtTimer(const LayoutRow& row, QWidget& window)
-    : Timer(row), timer_(std::make_unique<QTimer>()), window_(window) {
+    : Timer(row), timer_(new QTimer(&window)), window_(window) {
+    timer_->setObjectName(toQString(row.name));
     timer_->setInterval(row.interval);
     // A coarse timer may run late by 5 %, which would show at 10 ms: keep to the interval.
     timer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { fireTimer(); });
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { fireTimer(); });
     if (row.enabled)
         timer_->start();
 }
 
-QtTimer::~QtTimer() = default;
+QtTimer::~QtTimer() {
+    delete timer_.data(); // the form may go before its window does
+}
 
 bool QtTimer::enabled() const {
-    return timer_->isActive();
+    return timer_ != nullptr && timer_->isActive();
 }
 
 bool QtTimer::setEnabled(bool enabled) {
@@ -31,10 +35,11 @@ bool QtTimer::setEnabled(bool enabled) {
     }
     if (timer_->isActive())
         return true;
-    if (!exhausted_)
-        timer_->start();
-    // QTimer fails to register without a word; isActive() is how a failure shows.
-    if (!timer_->isActive()) {
+    timer_->start();
+    // QTimer fails to register with no more than a warning on the console, and then still calls
+    // itself active: the timer id that the system gave, none (0), is how a failure shows.
+    if (timer_->timerId() <= 0) {
+        timer_->stop();
         reportNoTimerLeft();
         return false;
     }

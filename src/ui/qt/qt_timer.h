@@ -3,9 +3,9 @@
 
 #include "ui/controls.h"
 
-#include <memory>
+#include <QPointer>
+#include <QTimer>
 
-class QTimer;
 class QWidget;
 
 namespace ui::qt {
@@ -19,17 +19,13 @@ public:
     bool enabled() const override;
     bool setEnabled(bool enabled) override;
 
-    QTimer& timer() const { return *timer_; }
-    // A test hook: the window system cannot be made to run out of timers on purpose, so this
-    // makes every later start fail as it would then.
-    void exhaust() { exhausted_ = true; }
 
 private:
     void reportNoTimerLeft() const;
 
-    std::unique_ptr<QTimer> timer_;
+    // Owned by the window, and named as the layout names the timer.
+    QPointer<QTimer> timer_;
     QWidget& window_;
-    bool exhausted_ = false;
 };
 
 } // namespace ui::qt

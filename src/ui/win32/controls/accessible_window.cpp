@@ -87,7 +87,7 @@ Element describeWindow(HWND window) {
     default:
         break;
     }
-    if (row.tabOrder >= 0 && takesFocus(row.kind))
+    if (isKeyboardStop(row))
         element.state |= STATE_SYSTEM_FOCUSABLE;
     if (GetFocus() == control->hwnd())
         element.state |= STATE_SYSTEM_FOCUSED;

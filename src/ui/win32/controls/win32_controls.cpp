@@ -4,6 +4,7 @@
 #include "ui/spin_value.h"
 #include "ui/win32/controls/accessible_window.h"
 #include "ui/win32/controls/spin_arrows.h"
+#include "ui/win32/window/key_press.h"
 #include "ui/win32/window/pasted_text.h"
 #include "ui/win32/window/subclass.h"
 #include "ui/win32/window/wide_text.h"
@@ -104,7 +105,7 @@ Win32Edit::~Win32Edit() {
 
 LRESULT CALLBACK Win32Edit::filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PASTE) {
-        pasteFirstLine(window); // one line of a name or a town
+        pasteInto(window, Place::TextField);
         return 0;
     }
     return answerScreenReaders(window, message, wParam, lParam);
@@ -181,7 +182,7 @@ void Win32SpinEdit::normalize() {
 LRESULT CALLBACK Win32SpinEdit::filterTyping(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
     if (message == WM_PASTE) {
-        pasteFirstLine(window, spinAcceptsChar);
+        pasteInto(window, Place::AmountBox);
         return 0;
     }
     if (message == WM_CHAR && wParam >= 0x20 && !spinAcceptsChar(static_cast<char32_t>(wParam))) {
@@ -189,11 +190,14 @@ LRESULT CALLBACK Win32SpinEdit::filterTyping(HWND window, UINT message, WPARAM w
         return 0; // an amount takes digits, signs and separators only
     }
     if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
-        // The Up and Down keys step the amount as the arrows do, once per key press or repeat.
-        if (auto* spin = dynamic_cast<Win32SpinEdit*>(WindowedControl::fromWindow(window))) {
-            spin->step(wParam == VK_UP);
-            return 0;
-        }
+        // The Up and Down keys step the amount as the arrows do, once per key press or repeat,
+        // as the input policy counts them (with Ctrl, not at all).
+        const MSG key{window, message, wParam, lParam, 0, {}};
+        const int steps = amountStepsOf(keyPressOf(key));
+        auto* spin = dynamic_cast<Win32SpinEdit*>(WindowedControl::fromWindow(window));
+        if (spin != nullptr && steps != 0)
+            spin->step(steps > 0);
+        return 0;
     }
     return answerScreenReaders(window, message, wParam, lParam);
 }

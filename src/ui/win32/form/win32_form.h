@@ -9,6 +9,7 @@
 #include "ui/form.h"
 #include "ui/layout_scale.h"
 #include "ui/layout_tree.h"
+#include "ui/presenter_actions.h"
 #include "ui/presenting.h"
 #include "ui/wheel_rule.h"
 #include "ui/win32/controls/control_host.h"
@@ -32,6 +33,7 @@ class Win32Timer;
 class Win32Form final : public ui::Form,
                         public ControlParent,
                         public ControlHost,
+                        public PresentingWindow,
                         private ControlFactory {
 public:
     explicit Win32Form(std::span<const LayoutRow> layout);
@@ -67,9 +69,9 @@ public:
     // Covers a monitor (F5's projector, or F11's monitor of the window), without a frame, with
     // everything inside scaled by the presenting factor and centred; nothing happens when it
     // presents already.
-    void startPresenting(ShowOn where = ShowOn::Projector);
+    void startPresenting(ShowOn where) override;
     // Brings back the window exactly as it was: place, size, frame, scroll position.
-    void stopPresenting();
+    void stopPresenting() override;
     bool presenting() const { return presenting_; }
 
     // --- what the controls ask of their form (ControlHost)
@@ -120,11 +122,8 @@ private:
     // --- presenting
     // What the presenter's key or click in the message does; true when it is done with.
     bool presenterInput(const MSG& message);
-    void carryOut(PresenterAction action);
     PresenterState presenterState() const;
-    bool onAudiencePage() const;
-    void pressRemoteNext();
-    void blackOut(bool black);
+    void showBlack(bool black) override;
     // Puts the window over the whole of the monitor it is on; the caller lays it out.
     void coverMonitor(HMONITOR monitor);
     // The offset that centres the scaled contents in the window while presenting.

@@ -4,6 +4,7 @@
 // ui/presenting.h, which also decides what a presenter's keys do.
 #include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/form/win32_form.h"
+#include "ui/win32/window/key_press.h"
 
 #include <utility>
 #include <vector>
@@ -14,37 +15,6 @@ namespace {
 constexpr wchar_t curtainClass[] = L"KalmisenoCurtain";
 // What a windowed top-level window has around its contents: caption, frame, buttons, bars.
 constexpr LONG aroundTheContents = WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL;
-
-PresenterKey presenterKeyOf(const MSG& message) {
-    // With Alt a key is a menu's or the system's; for a presenter it is any key.
-    if (message.message != WM_KEYDOWN)
-        return PresenterKey::Other;
-    switch (message.wParam) {
-    case VK_F5: // Shift+F5 as well
-        return PresenterKey::F5;
-    case VK_F11:
-        return PresenterKey::F11;
-    case VK_ESCAPE:
-        return PresenterKey::Escape;
-    case VK_NEXT:
-        return PresenterKey::PageDown;
-    case VK_PRIOR:
-        return PresenterKey::PageUp;
-    case VK_RIGHT:
-        return PresenterKey::Right;
-    case VK_LEFT:
-        return PresenterKey::Left;
-    case VK_UP:
-        return PresenterKey::Up;
-    case VK_DOWN:
-        return PresenterKey::Down;
-    case 'B':
-    case VK_OEM_PERIOD:
-        return PresenterKey::Black;
-    default:
-        return PresenterKey::Other;
-    }
-}
 
 bool isMouseMove(UINT message) {
     return message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE;
@@ -142,7 +112,7 @@ void Win32Form::startPresenting(ShowOn where) {
 void Win32Form::stopPresenting() {
     if (!presenting_)
         return;
-    blackOut(false);
+    showBlack(false);
     idlePointer_.stop();
     presenting_ = false;
     layoutHeld_ = true;
@@ -179,7 +149,7 @@ void Win32Form::coverMonitor(HMONITOR monitor) {
                  area.bottom - area.top, SWP_NOOWNERZORDER | SWP_FRAMECHANGED | SWP_NOCOPYBITS);
     layoutHeld_ = false;
     if (blackScreen_)
-        blackOut(true); // over the whole window again
+        showBlack(true); // over the whole window again
 }
 
 POINT Win32Form::centringOffset() const {
@@ -199,18 +169,7 @@ POINT Win32Form::centringOffset() const {
 // --- A presenter's keys and clicks
 
 PresenterState Win32Form::presenterState() const {
-    return PresenterState{presenting_, blackScreen_, onAudiencePage()};
-}
-
-bool Win32Form::onAudiencePage() const {
-    for (const LayoutRow& row : layout_) {
-        if (!row.audiencePage)
-            continue;
-        const WindowedControl* page = windowed(row.name);
-        if (page != nullptr && page->hasWindow() && IsWindowVisible(page->hwnd()) != FALSE)
-            return true;
-    }
-    return false;
+    return PresenterState{presenting_, blackScreen_, onAudiencePage(*this, layout_)};
 }
 
 bool Win32Form::presenterInput(const MSG& message) {
@@ -229,55 +188,16 @@ bool Win32Form::presenterInput(const MSG& message) {
     if (isMouseButtonDown(message.message))
         action = presenterClick(presenterState());
     else if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)
-        action = presenterAction(presenterKeyOf(message), presenterState());
+        action = presenterActionOf(keyPressOf(message), presenterState());
     if (action == PresenterAction::PassOn)
         return false;
     if (!isMouseButtonDown(message.message))
         presenterKeyDown_ = message.wParam;
-    carryOut(action);
+    carryOut(action, *this, *this, layout_);
     return true;
 }
 
-void Win32Form::carryOut(PresenterAction action) {
-    switch (action) {
-    case PresenterAction::StartPresenting:
-        startPresenting(ShowOn::Projector);
-        break;
-    case PresenterAction::StartPresentingHere:
-        startPresenting(ShowOn::WindowsMonitor);
-        break;
-    case PresenterAction::StopPresenting:
-        stopPresenting();
-        break;
-    case PresenterAction::PressDraw:
-        pressRemoteNext();
-        break;
-    case PresenterAction::BlackScreen:
-        blackOut(true);
-        break;
-    case PresenterAction::ShowAgain:
-        blackOut(false);
-        break;
-    case PresenterAction::PassOn:
-    case PresenterAction::Swallow:
-        break;
-    }
-}
-
-void Win32Form::pressRemoteNext() {
-    for (const LayoutRow& row : layout_) {
-        if (!row.remoteNext)
-            continue;
-        // Pressed as a click presses it, only while it shows and takes clicks: the button's own
-        // notification, without taking the focus anywhere.
-        HWND button = windowed(row.name)->hwnd();
-        if (IsWindowVisible(button) != FALSE && IsWindowEnabled(button) != FALSE)
-            SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(controlId(row), BN_CLICKED),
-                         reinterpret_cast<LPARAM>(button));
-    }
-}
-
-void Win32Form::blackOut(bool black) {
+void Win32Form::showBlack(bool black) {
     blackScreen_ = black;
     if (!black) {
         if (curtain_ != nullptr)

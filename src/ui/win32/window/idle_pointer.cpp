@@ -1,6 +1,6 @@
 #include "ui/win32/window/idle_pointer.h"
 
-#include "ui/presenting.h"
+#include "ui/input_policy.h"
 
 namespace ui::win32 {
 
@@ -26,7 +26,7 @@ void IdlePointer::stop() {
 }
 
 void IdlePointer::onMouseMove(POINT screen) {
-    if (window_ == nullptr || (screen.x == last_.x && screen.y == last_.y))
+    if (window_ == nullptr || !pointerMoved({last_.x, last_.y}, {screen.x, screen.y}))
         return;
     last_ = screen;
     SetTimer(window_, timerId, pointerIdleMilliseconds, nullptr);

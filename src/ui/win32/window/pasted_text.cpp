@@ -1,6 +1,6 @@
 #include "ui/win32/window/pasted_text.h"
 
-#include "ui/pasted_line.h"
+#include "ui/input_policy.h"
 #include "ui/utf8.h"
 #include "ui/win32/window/wide_text.h"
 
@@ -20,12 +20,11 @@ std::wstring clipboardText(HWND owner) {
     return text;
 }
 
-void pasteFirstLine(HWND edit, bool (*accept)(char32_t)) {
+void pasteInto(HWND edit, Place field) {
     // Through code points: the rule sees a letter outside the Basic Multilingual Plane whole.
     const std::wstring line =
-        widen(encodeUtf8(pastedLine(decodeUtf8(narrow(clipboardText(edit))), accept)));
-    // Nothing the field takes leaves its text and selection alone, as a refused key does: a
-    // paste of letters into a selected amount must not empty it.
+        widen(encodeUtf8(takenFromPaste(field, decodeUtf8(narrow(clipboardText(edit))))));
+    // Nothing the field takes leaves its text and selection alone, as a refused key does.
     if (line.empty())
         return;
     // EM_REPLACESEL keeps the edit's length limit, as typing does.

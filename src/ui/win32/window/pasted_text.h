@@ -1,5 +1,8 @@
-// The clipboard's text pasted into a single-line box, by the shared rule of ui/pasted_line.h.
+// The clipboard's text pasted into a single-line box, by the input policy's rule for a paste
+// (ui/input_policy.h). A Windows edit takes no dropped text, so a paste is the only way in.
 #pragma once
+
+#include "ui/input_policy.h"
 
 #include <windows.h>
 
@@ -10,7 +13,8 @@ namespace ui::win32 {
 // The clipboard's text, or nothing when it holds none.
 std::wstring clipboardText(HWND owner);
 
-// Pastes the clipboard's first line over the edit's selection, within its length limit.
-void pasteFirstLine(HWND edit, bool (*accept)(char32_t) = nullptr);
+// Pastes what the field takes of the clipboard's text over the edit's selection, within its
+// length limit; nothing taken leaves the edit as it was.
+void pasteInto(HWND edit, Place field);
 
 } // namespace ui::win32
