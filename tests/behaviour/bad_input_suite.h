@@ -2,10 +2,11 @@
 // sees, within the length limits; amounts as the spin boxes show them; never a crash.
 // Written once; each front end instantiates it like the behaviour suite:
 //
-//   INSTANTIATE_TYPED_TEST_SUITE_P(Qt, BadInput, QtDriverFactory);
+//   const bool badInput = registerRows<QtDriverFactory>("Qt", badInputTable());
 #pragma once
 
 #include "behaviour/driver.h"
+#include "behaviour/named_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -57,40 +58,36 @@ inline const std::vector<BadEntry> badEntries{
 };
 // clang-format on
 
-// Each entry starts a fresh program, so one entry cannot hide another's fault.
-template <class Factory> class BadInput : public ::testing::Test {};
-
-TYPED_TEST_SUITE_P(BadInput);
-
-TYPED_TEST_P(BadInput, WhatTheOperatorTypesIsWhatTheAudienceSees) {
+// Each entry a test of its own, with a fresh program, so one entry cannot hide another's fault.
+inline RowTable badInputTable() {
+    RowTable table{"BadInput", {}};
     for (const BadEntry& entry : badEntries) {
-        auto driver = TypeParam::create();
-        Driver& d = *driver;
-        d.click("Button2"); // the winners page, the first name selected
-        auto enter = [&](const char* text) {
-            if (entry.pasted)
-                d.paste(text);
-            else
-                d.type(text);
-            d.press(Key::Tab); // on to the next field, its text selected
-        };
-        enter(entry.name);
-        enter(entry.town);
-        enter(entry.amount);
-        EXPECT_EQ(d.text("Edit1"), entry.nameShown) << entry.what;
-        EXPECT_EQ(d.text("Edit2"), entry.townShown) << entry.what;
-        EXPECT_EQ(d.text("SpinEdit1"), entry.amountShown) << entry.what;
+        table.rows.push_back({entry.what, [&entry](Driver& d) {
+                                  d.click("Button2"); // the winners page, the first name selected
+                                  const auto enter = [&](const char* text) {
+                                      if (entry.pasted)
+                                          d.paste(text);
+                                      else
+                                          d.type(text);
+                                      d.press(Key::Tab); // on to the next field, its text selected
+                                  };
+                                  enter(entry.name);
+                                  enter(entry.town);
+                                  enter(entry.amount);
+                                  EXPECT_EQ(d.text("Edit1"), entry.nameShown);
+                                  EXPECT_EQ(d.text("Edit2"), entry.townShown);
+                                  EXPECT_EQ(d.text("SpinEdit1"), entry.amountShown);
 
-        d.click("Button2");
-        d.click("Button3");
-        d.tick();
-        d.click("Button3");
-        EXPECT_EQ(d.text("Label3"), std::string(entry.nameShown) + "     " + entry.townShown +
-                                        "     " + entry.amountShown)
-            << entry.what;
+                                  d.click("Button2");
+                                  d.click("Button3");
+                                  d.tick();
+                                  d.click("Button3");
+                                  EXPECT_EQ(d.text("Label3"), std::string(entry.nameShown) +
+                                                                  "     " + entry.townShown +
+                                                                  "     " + entry.amountShown);
+                              }});
     }
+    return table;
 }
-
-REGISTER_TYPED_TEST_SUITE_P(BadInput, WhatTheOperatorTypesIsWhatTheAudienceSees);
 
 } // namespace behaviour

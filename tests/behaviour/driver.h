@@ -19,6 +19,13 @@ enum class Key { Tab, ShiftTab, Space, Enter, Escape, Up, Down, Backspace };
 // driver translates in full, so that a driver without them still compiles.
 enum class ShowKey { F5, ShiftF5, F11, PageDown, PageUp, Right, Left, B, Period };
 
+// A modifier key: held with another key, or pressed and released alone.
+enum class Modifier { Shift, Ctrl };
+
+// The ways a text comes into a field at once: Ctrl+V, the field's own context menu, the middle
+// button (X11's selection), and a text dragged onto the field.
+enum class PastePath { Keys, Menu, MiddleClick, Drop };
+
 // Where a driver lacks a presenting action: the presenting suite is instantiated only with
 // drivers that have them all, and anything else that calls one fails loudly.
 [[noreturn]] inline void lacksPresenting(const char* what) {
@@ -76,10 +83,19 @@ public:
     virtual void holdShowKey(ShowKey key, int /*repeats*/) { pressShowKey(key); }
     // Alt with a letter: an accelerator.
     virtual void pressAlt(char letter) = 0;
+    // A key pressed with a modifier held (Ctrl+F5, Ctrl+Up), to whatever holds the focus.
+    virtual void pressWith(Modifier modifier, Key key) = 0;
+    virtual void pressWith(Modifier modifier, ShowKey key) = 0;
+    // A modifier pressed and released with no other key.
+    virtual void pressModifier(Modifier modifier) = 0;
     // Characters typed one by one into the control with the focus.
     virtual void type(std::string_view utf8) = 0;
-    // Text pasted from the clipboard into the control with the focus.
-    virtual void paste(std::string_view utf8) { type(utf8); }
+    // Text pasted from the clipboard into the control with the focus, by Ctrl+V.
+    void paste(std::string_view utf8) { pasteBy(PastePath::Keys, utf8); }
+    // Text brought into the control with the focus by a path the platform's fields take.
+    virtual void pasteBy(PastePath path, std::string_view utf8) = 0;
+    // Ctrl held, and V held until the keyboard repeats it; the test bed has no auto-repeat.
+    virtual void holdPaste(std::string_view utf8, int /*repeats*/) { paste(utf8); }
     // The user drags the window to another outer size; a window without a frame ignores it.
     virtual void resizeWindow(int /*width*/, int /*height*/) {}
     // Delivers one timer event through the toolkit's own path, if the ticker runs.

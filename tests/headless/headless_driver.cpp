@@ -101,7 +101,24 @@ void HeadlessDriver::pressAlt(char letter) {
 void HeadlessDriver::type(std::string_view utf8) {
     headless_->type(utf8);
 }
-void HeadlessDriver::paste(std::string_view utf8) {
+namespace {
+ui::Modifiers held(Modifier modifier) {
+    return {modifier == Modifier::Shift, modifier == Modifier::Ctrl, false, false};
+}
+} // namespace
+
+void HeadlessDriver::pressWith(Modifier modifier, Key key) {
+    headless_->press(toHeadless(key), held(modifier));
+}
+void HeadlessDriver::pressWith(Modifier modifier, ShowKey key) {
+    headless_->press(toHeadless(key), held(modifier));
+}
+void HeadlessDriver::pressModifier(Modifier modifier) {
+    headless_->press(modifier == Modifier::Shift ? ui::headless::Key::Shift
+                                                 : ui::headless::Key::Ctrl);
+}
+
+void HeadlessDriver::pasteBy(PastePath /*path*/, std::string_view utf8) {
     headless_->paste(utf8);
 }
 void HeadlessDriver::tick() {

@@ -28,7 +28,11 @@ public:
     void pressShowKey(ShowKey key) override;
     void pressAlt(char letter) override;
     void type(std::string_view utf8) override;
-    void paste(std::string_view utf8) override;
+    void pressWith(Modifier modifier, Key key) override;
+    void pressWith(Modifier modifier, ShowKey key) override;
+    void pressModifier(Modifier modifier) override;
+    // Every path brings the text to the field with the focus, by the one rule.
+    void pasteBy(PastePath path, std::string_view utf8) override;
     void tick() override;
     void onMessageBox(std::function<void(MessageBox&)> responder) override;
     void exhaustTimers() override;

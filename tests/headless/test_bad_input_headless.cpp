@@ -1,7 +1,13 @@
 // Bad and unusual input on the in-memory test bed.
 #include "behaviour/bad_input_suite.h"
+#include "behaviour/input_policy_suite.h"
 #include "headless/headless_driver.h"
 
 namespace behaviour {
-INSTANTIATE_TYPED_TEST_SUITE_P(Headless, BadInput, HeadlessDriverFactory);
-}
+const bool badInput = registerRows<HeadlessDriverFactory>("Headless", badInputTable());
+const bool inputPolicy = registerRows<HeadlessDriverFactory>(
+    "Headless", inputPolicyTable(
+                    {{PastePath::Keys, PastePath::Menu, PastePath::MiddleClick, PastePath::Drop},
+                     {PastePath::Keys, PastePath::Menu, PastePath::MiddleClick, PastePath::Drop},
+                     {PastePath::Keys, PastePath::Menu, PastePath::MiddleClick, PastePath::Drop}}));
+} // namespace behaviour

@@ -38,7 +38,14 @@ public:
     void press(behaviour::Key key) override { inner_.press(key); }
     void pressAlt(char letter) override { inner_.pressAlt(letter); }
     void type(std::string_view text) override { inner_.type(text); }
-    void paste(std::string_view text) override { inner_.paste(text); }
+    void pressWith(behaviour::Modifier m, behaviour::Key key) override { inner_.pressWith(m, key); }
+    void pressWith(behaviour::Modifier m, behaviour::ShowKey key) override {
+        inner_.pressWith(m, key);
+    }
+    void pressModifier(behaviour::Modifier m) override { inner_.pressModifier(m); }
+    void pasteBy(behaviour::PastePath path, std::string_view text) override {
+        inner_.pasteBy(path, text);
+    }
     void tick() override { inner_.tick(); }
     void onMessageBox(std::function<void(behaviour::MessageBox&)> r) override {
         inner_.onMessageBox(std::move(r));

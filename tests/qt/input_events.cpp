@@ -20,14 +20,14 @@ int nextTimestamp() {
 }
 } // namespace
 
-void click(QWindow& window, const QPoint& position) {
+void click(QWindow& window, const QPoint& position, Qt::MouseButton button) {
     const QPointF local(position);
     const QPointF global = window.mapToGlobal(local);
     const int time = nextTimestamp();
-    qt_handleMouseEvent(&window, local, global, Qt::LeftButton, Qt::LeftButton,
-                        QEvent::MouseButtonPress, Qt::NoModifier, time);
-    qt_handleMouseEvent(&window, local, global, Qt::NoButton, Qt::LeftButton,
-                        QEvent::MouseButtonRelease, Qt::NoModifier, time + 1);
+    qt_handleMouseEvent(&window, local, global, button, button, QEvent::MouseButtonPress,
+                        Qt::NoModifier, time);
+    qt_handleMouseEvent(&window, local, global, Qt::NoButton, button, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, time + 1);
 }
 
 void wheel(QWindow& window, const QPoint& position, int delta) {

@@ -13,7 +13,7 @@ class QWindow;
 namespace qtinput {
 
 // A left click (press and release) at a point of the window, never taken for a double click.
-void click(QWindow& window, const QPoint& position);
+void click(QWindow& window, const QPoint& position, Qt::MouseButton button = Qt::LeftButton);
 
 // The wheel turned by delta (120 a notch, positive: away from the user) with the pointer at a
 // point of the window, which hands it to the widget under the pointer; a widget that takes no

@@ -19,9 +19,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -357,9 +361,115 @@ void QtDriver::type(std::string_view utf8) {
     settle();
 }
 
-void QtDriver::paste(std::string_view utf8) {
+namespace {
+Qt::KeyboardModifier heldOf(Modifier modifier) {
+    return modifier == Modifier::Shift ? Qt::ShiftModifier : Qt::ControlModifier;
+}
+
+// The context menu's paste, chosen as a user chooses it as soon as the menu shows.
+class MenuPasteChooser final : public QObject {
+public:
+    MenuPasteChooser() { qApp->installEventFilter(this); }
+    ~MenuPasteChooser() override { qApp->removeEventFilter(this); }
+    bool chosen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu == nullptr || event->type() != QEvent::Show || chosen)
+            return false;
+        // The entry the user reads as Paste.
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* action : menu->actions()) {
+            if (!chosen && action->isEnabled() && action->text().section(u'\t', 0, 0) == paste) {
+                chosen = true;
+                action->trigger();
+            }
+        }
+        QTimer::singleShot(0, menu, &QMenu::close);
+        return false;
+    }
+};
+
+// A drag from another program, dropped in the middle of the field: enter, move, drop.
+void dropOnto(QWidget& field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF middle = QRectF(field.rect()).center();
+    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&field, &enter);
+    QDragMoveEvent move(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&field, &move);
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&field, &drop);
+}
+} // namespace
+
+void QtDriver::pressWith(Modifier modifier, Key key) {
+    const KeyStroke stroke = strokeOf(key);
+    qtinput::key(keyboardWindow(qt_->window()), stroke.key, stroke.modifiers | heldOf(modifier),
+                 stroke.text);
+    settle();
+}
+
+void QtDriver::pressWith(Modifier modifier, ShowKey key) {
+    const KeyStroke stroke = strokeOf(key);
+    qtinput::key(keyboardWindow(qt_->window()), stroke.key, stroke.modifiers | heldOf(modifier),
+                 stroke.text);
+    settle();
+}
+
+void QtDriver::pressModifier(Modifier modifier) {
+    qtinput::key(keyboardWindow(qt_->window()),
+                 modifier == Modifier::Shift ? Qt::Key_Shift : Qt::Key_Control, heldOf(modifier),
+                 QString());
+    settle();
+}
+
+void QtDriver::pasteBy(PastePath path, std::string_view utf8) {
+    QWidget* field = qt_->window().focusWidget();
+    switch (path) {
+    case PastePath::Keys:
+        QGuiApplication::clipboard()->setText(toQString(utf8));
+        qtinput::key(keyboardWindow(qt_->window()), Qt::Key_V, Qt::ControlModifier, QString());
+        break;
+    case PastePath::Menu:
+        QGuiApplication::clipboard()->setText(toQString(utf8));
+        if (field != nullptr) {
+            const MenuPasteChooser chooser;
+            QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
+                                    field->mapToGlobal(field->rect().center()));
+            QCoreApplication::sendEvent(field, &event);
+            EXPECT_TRUE(chooser.chosen) << "the field's menu offered no paste";
+        }
+        break;
+    case PastePath::MiddleClick:
+        QGuiApplication::clipboard()->setText(toQString(utf8), QClipboard::Selection);
+        if (field != nullptr)
+            qtinput::click(*qt_->window().windowHandle(),
+                           field->mapTo(&qt_->window(), field->rect().center()), Qt::MiddleButton);
+        break;
+    case PastePath::Drop:
+        // The drop goes, as the window system routes it, to the widget under the pointer that
+        // takes drops, or the nearest of its parents that does: an amount box takes none.
+        if (field != nullptr) {
+            QWidget* target = field->childAt(field->rect().center());
+            if (target == nullptr)
+                target = field;
+            while (target != nullptr && !target->acceptDrops())
+                target = target->parentWidget();
+            if (target == field || (target != nullptr && field->isAncestorOf(target)))
+                dropOnto(*target, toQString(utf8));
+        }
+        break;
+    }
+    settle();
+}
+
+void QtDriver::holdPaste(std::string_view utf8, int repeats) {
     QGuiApplication::clipboard()->setText(toQString(utf8));
-    qtinput::key(keyboardWindow(qt_->window()), Qt::Key_V, Qt::ControlModifier, QString());
+    qtinput::hold(keyboardWindow(qt_->window()), Qt::Key_V, Qt::ControlModifier, QString(),
+                  repeats);
     settle();
 }
 

@@ -39,8 +39,13 @@ public:
     RealKeyboard& realKeyboard() const { return *realKeyboard_; }
     void pressAlt(char letter) override;
     void type(std::string_view utf8) override;
-    // Through the clipboard and Ctrl+V.
-    void paste(std::string_view utf8) override;
+    void pressWith(Modifier modifier, Key key) override;
+    void pressWith(Modifier modifier, ShowKey key) override;
+    void pressModifier(Modifier modifier) override;
+    // Through the clipboard and Ctrl+V, the field's context menu or the middle button (X11's
+    // selection), or as a drag's drop onto the field.
+    void pasteBy(PastePath path, std::string_view utf8) override;
+    void holdPaste(std::string_view utf8, int repeats) override;
     void resizeWindow(int width, int height) override;
     void tick() override;
     void onMessageBox(std::function<void(MessageBox&)> responder) override;

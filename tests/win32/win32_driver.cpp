@@ -90,12 +90,20 @@ LPARAM keyData(UINT key, bool altDown, bool released, bool repeated = false) {
     return static_cast<LPARAM>(static_cast<LONG>(data));
 }
 
-void setShift(bool down) {
+// A modifier held down or let go in the thread's keyboard state, which the program reads as the
+// state at the time of the key message it handles. 0 is none.
+void setHeld(UINT modifier, bool down) {
+    if (modifier == 0)
+        return;
     BYTE keys[256]{};
     GetKeyboardState(keys);
-    keys[VK_SHIFT] = down ? 0x80 : 0;
-    keys[VK_LSHIFT] = keys[VK_SHIFT];
+    keys[modifier] = down ? 0x80 : 0;
+    keys[modifier == VK_SHIFT ? VK_LSHIFT : VK_LCONTROL] = keys[modifier];
     SetKeyboardState(keys);
+}
+
+UINT virtualKeyOf(Modifier modifier) {
+    return modifier == Modifier::Shift ? VK_SHIFT : VK_CONTROL;
 }
 
 UINT_PTR WINAPI noTimerLeft(HWND, UINT_PTR, UINT, TIMERPROC) {
@@ -355,26 +363,22 @@ HWND Win32Driver::keyboardTarget() const {
     return focus != nullptr ? focus : GetActiveWindow();
 }
 
-void Win32Driver::pressVirtualKey(UINT code, bool shift) {
-    if (shift)
-        setShift(true);
+void Win32Driver::pressVirtualKey(UINT code, UINT modifier) {
+    setHeld(modifier, true);
     PostMessageW(keyboardTarget(), WM_KEYDOWN, code, keyData(code, false, false));
     pump();
     PostMessageW(keyboardTarget(), WM_KEYUP, code, keyData(code, false, true));
     pump();
-    if (shift)
-        setShift(false);
+    setHeld(modifier, false);
 }
 
-void Win32Driver::holdVirtualKey(UINT code, bool shift, int repeats) {
-    if (shift)
-        setShift(true);
+void Win32Driver::holdVirtualKey(UINT code, UINT modifier, int repeats) {
+    setHeld(modifier, true);
     heldKey_ = HeldKey{code, repeats};
     PostMessageW(keyboardTarget(), WM_KEYDOWN, code, keyData(code, false, false));
     pump();
     finishHeldKey();
-    if (shift)
-        setShift(false);
+    setHeld(modifier, false);
 }
 
 void Win32Driver::finishHeldKey() {
@@ -393,22 +397,22 @@ void Win32Driver::finishHeldKey() {
 }
 
 void Win32Driver::press(Key key) {
-    pressVirtualKey(virtualKey(key), key == Key::ShiftTab);
+    pressVirtualKey(virtualKey(key), key == Key::ShiftTab ? VK_SHIFT : 0);
 }
 
 void Win32Driver::hold(Key key, int repeats) {
-    holdVirtualKey(virtualKey(key), key == Key::ShiftTab, repeats);
+    holdVirtualKey(virtualKey(key), key == Key::ShiftTab ? VK_SHIFT : 0, repeats);
 }
 
 void Win32Driver::pressShowKey(ShowKey key) {
-    pressVirtualKey(virtualKey(key), key == ShowKey::ShiftF5);
+    pressVirtualKey(virtualKey(key), key == ShowKey::ShiftF5 ? VK_SHIFT : 0);
 }
 
 void Win32Driver::holdShowKey(ShowKey key, int repeats) {
     if (realKeyboard_)
         realKeyboard_->hold(key, virtualKey(key), repeats);
     else
-        holdVirtualKey(virtualKey(key), key == ShowKey::ShiftF5, repeats);
+        holdVirtualKey(virtualKey(key), key == ShowKey::ShiftF5 ? VK_SHIFT : 0, repeats);
 }
 
 void Win32Driver::holdKey(Key key, int repeats) {
@@ -438,30 +442,59 @@ void Win32Driver::type(std::string_view utf8) {
     }
 }
 
-void Win32Driver::paste(std::string_view utf8) {
-    // The text goes onto the clipboard; Ctrl+V asks the focused box for it.
+void Win32Driver::pressWith(Modifier modifier, Key key) {
+    pressVirtualKey(virtualKey(key), virtualKeyOf(modifier));
+}
+
+void Win32Driver::pressWith(Modifier modifier, ShowKey key) {
+    pressVirtualKey(virtualKey(key), virtualKeyOf(modifier));
+}
+
+// The modifier's own key going down and up, held in the keyboard state meanwhile.
+void Win32Driver::pressModifier(Modifier modifier) {
+    const UINT code = virtualKeyOf(modifier);
+    setHeld(code, true);
+    PostMessageW(keyboardTarget(), WM_KEYDOWN, code, keyData(code, false, false));
+    pump();
+    setHeld(code, false);
+    PostMessageW(keyboardTarget(), WM_KEYUP, code, keyData(code, false, true));
+    pump();
+}
+
+namespace {
+// The text onto the clipboard, as another program would put it there.
+void putOnClipboard(HWND owner, std::string_view utf8) {
     const std::wstring text = ui::win32::widen(utf8);
     HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
     auto* characters = static_cast<wchar_t*>(GlobalLock(data));
     text.copy(characters, text.size());
     characters[text.size()] = L'\0';
     GlobalUnlock(data);
-    ASSERT_TRUE(OpenClipboard(window_->window()));
+    ASSERT_TRUE(OpenClipboard(owner));
     EmptyClipboard();
     SetClipboardData(CF_UNICODETEXT, data);
     CloseClipboard();
+}
+} // namespace
 
-    BYTE keys[256]{};
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    constexpr UINT letter = 'V';
-    PostMessageW(keyboardTarget(), WM_KEYDOWN, letter, keyData(letter, false, false));
-    pump();
-    PostMessageW(keyboardTarget(), WM_KEYUP, letter, keyData(letter, false, true));
-    pump();
-    keys[VK_CONTROL] = 0;
-    SetKeyboardState(keys);
+// A Windows edit takes a text by Ctrl+V and by its context menu; it has no paste with the middle
+// button, and takes no dropped text: those paths leave it alone.
+void Win32Driver::pasteBy(PastePath path, std::string_view utf8) {
+    putOnClipboard(window_->window(), utf8);
+    if (path == PastePath::Menu) {
+        // The menu's Paste sends the edit WM_PASTE, as Ctrl+V does once the edit has it.
+        SendMessageW(GetFocus(), WM_PASTE, 0, 0);
+        pump();
+        return;
+    }
+    if (path == PastePath::Keys)
+        pressVirtualKey('V', VK_CONTROL);
+    // A middle click on an edit, or a drop, brings nothing into it.
+}
+
+void Win32Driver::holdPaste(std::string_view utf8, int repeats) {
+    putOnClipboard(window_->window(), utf8);
+    holdVirtualKey('V', VK_CONTROL, repeats);
 }
 
 void Win32Driver::resizeWindow(int width, int height) {

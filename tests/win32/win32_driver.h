@@ -52,7 +52,12 @@ public:
     // called.
     RealKeyboard& realKeyboard() const { return *realKeyboard_; }
     void type(std::string_view utf8) override;
-    void paste(std::string_view utf8) override;
+    void pressWith(Modifier modifier, Key key) override;
+    void pressWith(Modifier modifier, ShowKey key) override;
+    void pressModifier(Modifier modifier) override;
+    void pasteBy(PastePath path, std::string_view utf8) override;
+    // Ctrl held and V held, with the keyboard's repeats, through the program's loop.
+    void holdPaste(std::string_view utf8, int repeats) override;
     void resizeWindow(int width, int height) override;
     void tick() override;
     // The ticker's WM_TIMER through the loop and the window procedure at once, without waiting
@@ -101,9 +106,9 @@ private:
     static inline Win32Driver* watching = nullptr;
     void answer(HWND box);
     void deliver(MSG& message);
-    // A key pressed, or held for so many repeats, with Shift held or not.
-    void pressVirtualKey(UINT code, bool shift);
-    void holdVirtualKey(UINT code, bool shift, int repeats);
+    // A key pressed, or held for so many repeats, with a modifier (VK_SHIFT, VK_CONTROL) held.
+    void pressVirtualKey(UINT code, UINT modifier = 0);
+    void holdVirtualKey(UINT code, UINT modifier, int repeats);
     // The rest of a held key, its repeats and its release, to whatever has the focus now.
     void finishHeldKey();
     void scrollIntoView(HWND target, POINT point);

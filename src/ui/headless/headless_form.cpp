@@ -1,8 +1,8 @@
 #include "ui/headless/headless_form.h"
 
 #include "ui/app_title.h"
-#include "ui/messages.h"
 #include "ui/input_policy.h"
+#include "ui/messages.h"
 #include "ui/pasted_line.h"
 #include "ui/spin_value.h"
 #include "ui/utf8.h"
@@ -21,15 +21,15 @@ KeyPress keyPressOf(Key key, Modifiers modifiers) {
         ui::Key policy;
         bool shift;
     } keys[] = {
-        {Key::Tab, ui::Key::Tab, false},           {Key::ShiftTab, ui::Key::Tab, true},
-        {Key::Space, ui::Key::Space, false},       {Key::Enter, ui::Key::Enter, false},
-        {Key::Escape, ui::Key::Escape, false},     {Key::Up, ui::Key::Up, false},
-        {Key::Down, ui::Key::Down, false},         {Key::Backspace, ui::Key::Backspace, false},
-        {Key::F5, ui::Key::F5, false},             {Key::ShiftF5, ui::Key::F5, true},
-        {Key::F11, ui::Key::F11, false},           {Key::PageDown, ui::Key::PageDown, false},
-        {Key::PageUp, ui::Key::PageUp, false},     {Key::Right, ui::Key::Right, false},
-        {Key::Left, ui::Key::Left, false},         {Key::B, ui::Key::B, false},
-        {Key::Period, ui::Key::Period, false},     {Key::Shift, ui::Key::Modifier, true},
+        {Key::Tab, ui::Key::Tab, false},       {Key::ShiftTab, ui::Key::Tab, true},
+        {Key::Space, ui::Key::Space, false},   {Key::Enter, ui::Key::Enter, false},
+        {Key::Escape, ui::Key::Escape, false}, {Key::Up, ui::Key::Up, false},
+        {Key::Down, ui::Key::Down, false},     {Key::Backspace, ui::Key::Backspace, false},
+        {Key::F5, ui::Key::F5, false},         {Key::ShiftF5, ui::Key::F5, true},
+        {Key::F11, ui::Key::F11, false},       {Key::PageDown, ui::Key::PageDown, false},
+        {Key::PageUp, ui::Key::PageUp, false}, {Key::Right, ui::Key::Right, false},
+        {Key::Left, ui::Key::Left, false},     {Key::B, ui::Key::B, false},
+        {Key::Period, ui::Key::Period, false}, {Key::Shift, ui::Key::Modifier, true},
         {Key::Ctrl, ui::Key::Modifier, false},
     };
     for (const auto& entry : keys) {
@@ -360,8 +360,7 @@ void HeadlessForm::wheel(std::string_view name, int delta) {
 void HeadlessForm::press(Key key, Modifiers modifiers) {
     const KeyPress policyKey = keyPressOf(key, modifiers);
     if (messageOpen_) {
-        if ((key == Key::Enter || key == Key::Escape || key == Key::Space) &&
-            !modifiers.shortcut())
+        if ((key == Key::Enter || key == Key::Escape || key == Key::Space) && !modifiers.shortcut())
             dismissMessage();
         return; // the box takes its own keys: F5 and F11 do nothing there
     }

@@ -6,8 +6,8 @@
 
 #include "ui/control_factory.h"
 #include "ui/form.h"
-#include "ui/layout_tree.h"
 #include "ui/input_policy.h"
+#include "ui/layout_tree.h"
 #include "ui/presenter_actions.h"
 #include "ui/presenting.h"
 #include "ui/wheel_rule.h"

@@ -5,6 +5,7 @@
 #include "ui/qt/qt_text.h"
 #include "ui/spin_value.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -66,6 +67,11 @@ void AmountSpinBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void AmountSpinBox::contextMenuEvent(QContextMenuEvent* event) {
+    static_cast<LineEdit*>(lineEdit())->showContextMenu(event->globalPos());
+    event->accept();
 }
 
 void AmountSpinBox::focusOutEvent(QFocusEvent* event) {

@@ -39,6 +39,8 @@ protected:
     // The keys step as the input policy says: Page Up and Page Down not at all, not ten steps as
     // Qt does, and Ctrl with an arrow not at all, not ten steps either.
     void keyPressEvent(QKeyEvent* event) override;
+    // The field's own menu (line_edit.h), whose paste keeps to the rule of every paste.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // The box shows the amount that will be drawn once the user leaves it.
     void focusOutEvent(QFocusEvent* event) override;
     // The box leaves the wheel to the window, whose wheel rule (wheel_scrolling.h) steps the

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -47,19 +48,37 @@ void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
-void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
+namespace {
+// The standard menu's Paste. Qt 6.4 names none of the menu's actions (later versions call this
+// one "edit-paste"), so it is also known by its text, as Qt translates it.
+QAction* pasteActionOf(const QMenu& menu) {
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == u"edit-paste" || action->text().section(u'\t', 0, 0) == paste)
+            return action;
+    }
+    return nullptr;
+}
+} // namespace
+
+void LineEdit::showContextMenu(const QPoint& globalPosition) {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* paste = pasteActionOf(*menu)) {
         paste->disconnect();
         connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
     }
-    menu->exec(event->globalPos());
+    menu->exec(globalPosition);
+}
+
+void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    showContextMenu(event->globalPos());
 }
 
 // The line edit drops what the field takes, where it would have dropped the whole text; a text
 // that brings nothing is refused, and the field stays as it was.
 void LineEdit::dropEvent(QDropEvent* event) {
-    const QString kept = event->mimeData()->hasText() ? takenFrom(event->mimeData()->text()) : QString();
+    const QString kept =
+        event->mimeData()->hasText() ? takenFrom(event->mimeData()->text()) : QString();
     if (kept.isEmpty()) {
         QDragLeaveEvent left; // takes the drop caret away
         QLineEdit::dragLeaveEvent(&left);

@@ -15,6 +15,10 @@ public:
     LineEdit(Place field, QWidget* parent, const QString& text = {})
         : QLineEdit(text, parent), field_(field) {}
 
+    // The field's own context menu at a point of the screen, its paste by the rule. The amount
+    // box shows it too: Qt's spin box would paste through its own menu past the rule.
+    void showContextMenu(const QPoint& globalPosition);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

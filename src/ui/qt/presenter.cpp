@@ -1,8 +1,8 @@
 #include "ui/qt/presenter.h"
 
+#include "ui/qt/key_press.h"
 #include "ui/qt/layout_metrics.h"
 #include "ui/qt/main_window.h"
-#include "ui/qt/key_press.h"
 #include "ui/qt/qt_form.h"
 
 #include <QApplication>

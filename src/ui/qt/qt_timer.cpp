@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-
 namespace ui::qt {
 
 QtTimer::QtTimer(const LayoutRow& row, QWidget& window)

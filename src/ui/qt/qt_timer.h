@@ -19,7 +19,6 @@ public:
     bool enabled() const override;
     bool setEnabled(bool enabled) override;
 
-
 private:
     void reportNoTimerLeft() const;
 

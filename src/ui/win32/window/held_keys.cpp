@@ -47,8 +47,8 @@ bool isIdleRepeat(MSG& message) {
         return false;
     }
     const bool saidRepeated = (static_cast<DWORD>(message.lParam) & (1U << 30)) != 0;
-    return !keyboard.acts({keyOf(message), message.time, typesInField(press, placeOf(message)),
-                            saidRepeated});
+    return !keyboard.acts(
+        {keyOf(message), message.time, typesInField(press, placeOf(message)), saidRepeated});
 }
 
 IdleRepeatsDroppedInBoxes::IdleRepeatsDroppedInBoxes()

@@ -67,14 +67,14 @@ Key keyOf(WPARAM virtualKey) {
         return Key::OtherFunctionKey;
     // A key that types has a character on the keyboard's layout (a dead key among them).
     return MapVirtualKeyW(static_cast<UINT>(virtualKey), MAPVK_VK_TO_CHAR) != 0 ? Key::Character
-                                                                               : Key::Other;
+                                                                                : Key::Other;
 }
 } // namespace
 
 KeyPress keyPressOf(const MSG& message) {
     const Key key = keyOf(message.wParam);
-    const bool alt = message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP ||
-                     held(VK_MENU);
+    const bool alt =
+        message.message == WM_SYSKEYDOWN || message.message == WM_SYSKEYUP || held(VK_MENU);
     bool ctrl = held(VK_CONTROL);
     bool withAlt = alt;
     // AltGr reaches Windows as Ctrl and Alt together; with a key that types, it types.
