@@ -8,58 +8,32 @@
 namespace ui::qt {
 
 namespace {
+// Every key the policy tells apart, by Qt's name for it; "." on the main keys and the keypad.
+constexpr struct {
+    int qtKey;
+    Key key;
+} namedKeys[] = {
+    {Qt::Key_Shift, Key::Modifier},     {Qt::Key_Control, Key::Modifier},
+    {Qt::Key_Alt, Key::Modifier},       {Qt::Key_AltGr, Key::Modifier},
+    {Qt::Key_Meta, Key::Modifier},      {Qt::Key_Super_L, Key::Modifier},
+    {Qt::Key_Super_R, Key::Modifier},   {Qt::Key_Hyper_L, Key::Modifier},
+    {Qt::Key_Hyper_R, Key::Modifier},   {Qt::Key_F5, Key::F5},
+    {Qt::Key_F11, Key::F11},            {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Return, Key::Enter},       {Qt::Key_Enter, Key::Enter},
+    {Qt::Key_Tab, Key::Tab},            {Qt::Key_Backtab, Key::Tab},
+    {Qt::Key_Space, Key::Space},        {Qt::Key_PageUp, Key::PageUp},
+    {Qt::Key_PageDown, Key::PageDown},  {Qt::Key_Left, Key::Left},
+    {Qt::Key_Right, Key::Right},        {Qt::Key_Up, Key::Up},
+    {Qt::Key_Down, Key::Down},          {Qt::Key_Home, Key::Home},
+    {Qt::Key_End, Key::End},            {Qt::Key_Backspace, Key::Backspace},
+    {Qt::Key_Delete, Key::Delete},      {Qt::Key_B, Key::B},
+    {Qt::Key_Period, Key::Period},
+};
+
 Key keyOf(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-        return Key::Modifier;
-    case Qt::Key_F5:
-        return Key::F5;
-    case Qt::Key_F11:
-        return Key::F11;
-    case Qt::Key_Escape:
-        return Key::Escape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Key::Enter;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return Key::Tab;
-    case Qt::Key_Space:
-        return Key::Space;
-    case Qt::Key_PageUp:
-        return Key::PageUp;
-    case Qt::Key_PageDown:
-        return Key::PageDown;
-    case Qt::Key_Left:
-        return Key::Left;
-    case Qt::Key_Right:
-        return Key::Right;
-    case Qt::Key_Up:
-        return Key::Up;
-    case Qt::Key_Down:
-        return Key::Down;
-    case Qt::Key_Home:
-        return Key::Home;
-    case Qt::Key_End:
-        return Key::End;
-    case Qt::Key_Backspace:
-        return Key::Backspace;
-    case Qt::Key_Delete:
-        return Key::Delete;
-    case Qt::Key_B:
-        return Key::B;
-    case Qt::Key_Period: // on the main keys and the keypad alike
-        return Key::Period;
-    default:
-        break;
+    for (const auto& named : namedKeys) {
+        if (named.qtKey == event.key())
+            return named.key;
     }
     if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35)
         return Key::OtherFunctionKey;

@@ -7,61 +7,29 @@ bool held(int virtualKey) {
     return (GetKeyState(virtualKey) & 0x8000) != 0;
 }
 
+// Every key the policy tells apart, by its virtual key. VK_PACKET is a character that an
+// on-screen keyboard or an input method sends.
+constexpr struct {
+    WPARAM virtualKey;
+    Key key;
+} namedKeys[] = {
+    {VK_SHIFT, Key::Modifier},   {VK_LSHIFT, Key::Modifier},   {VK_RSHIFT, Key::Modifier},
+    {VK_CONTROL, Key::Modifier}, {VK_LCONTROL, Key::Modifier}, {VK_RCONTROL, Key::Modifier},
+    {VK_MENU, Key::Modifier},    {VK_LMENU, Key::Modifier},    {VK_RMENU, Key::Modifier},
+    {VK_LWIN, Key::Modifier},    {VK_RWIN, Key::Modifier},     {VK_F5, Key::F5},
+    {VK_F11, Key::F11},          {VK_ESCAPE, Key::Escape},     {VK_RETURN, Key::Enter},
+    {VK_TAB, Key::Tab},          {VK_SPACE, Key::Space},       {VK_PRIOR, Key::PageUp},
+    {VK_NEXT, Key::PageDown},    {VK_LEFT, Key::Left},         {VK_RIGHT, Key::Right},
+    {VK_UP, Key::Up},            {VK_DOWN, Key::Down},         {VK_HOME, Key::Home},
+    {VK_END, Key::End},          {VK_BACK, Key::Backspace},    {VK_DELETE, Key::Delete},
+    {'B', Key::B},               {VK_OEM_PERIOD, Key::Period}, {VK_DECIMAL, Key::Period},
+    {VK_PACKET, Key::Character},
+};
+
 Key keyOf(WPARAM virtualKey) {
-    switch (virtualKey) {
-    case VK_SHIFT:
-    case VK_LSHIFT:
-    case VK_RSHIFT:
-    case VK_CONTROL:
-    case VK_LCONTROL:
-    case VK_RCONTROL:
-    case VK_MENU:
-    case VK_LMENU:
-    case VK_RMENU:
-    case VK_LWIN:
-    case VK_RWIN:
-        return Key::Modifier;
-    case VK_F5:
-        return Key::F5;
-    case VK_F11:
-        return Key::F11;
-    case VK_ESCAPE:
-        return Key::Escape;
-    case VK_RETURN:
-        return Key::Enter;
-    case VK_TAB:
-        return Key::Tab;
-    case VK_SPACE:
-        return Key::Space;
-    case VK_PRIOR:
-        return Key::PageUp;
-    case VK_NEXT:
-        return Key::PageDown;
-    case VK_LEFT:
-        return Key::Left;
-    case VK_RIGHT:
-        return Key::Right;
-    case VK_UP:
-        return Key::Up;
-    case VK_DOWN:
-        return Key::Down;
-    case VK_HOME:
-        return Key::Home;
-    case VK_END:
-        return Key::End;
-    case VK_BACK:
-        return Key::Backspace;
-    case VK_DELETE:
-        return Key::Delete;
-    case 'B':
-        return Key::B;
-    case VK_OEM_PERIOD:
-    case VK_DECIMAL:
-        return Key::Period;
-    case VK_PACKET: // a character that an on-screen keyboard or an input method sends
-        return Key::Character;
-    default:
-        break;
+    for (const auto& named : namedKeys) {
+        if (named.virtualKey == virtualKey)
+            return named.key;
     }
     if (virtualKey >= VK_F1 && virtualKey <= VK_F24)
         return Key::OtherFunctionKey;
