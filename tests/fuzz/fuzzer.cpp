@@ -43,6 +43,12 @@ constexpr std::array clickTargets{"Button1"sv,   "Button2"sv,   "Button3"sv,    
 constexpr std::array spinBoxes{"SpinEdit1"sv, "SpinEdit2"sv, "SpinEdit3"sv};
 constexpr std::array keys{Key::Tab,    Key::ShiftTab, Key::Space, Key::Space,    Key::Enter,
                           Key::Escape, Key::Up,       Key::Down,  Key::Backspace};
+// A remote's keys that move nothing but the draw (F5 and B change the screen, which the model
+// does not follow).
+constexpr std::array remoteKeys{behaviour::ShowKey::PageDown, behaviour::ShowKey::PageUp,
+                                behaviour::ShowKey::Right, behaviour::ShowKey::Left};
+constexpr std::array pastePaths{behaviour::PastePath::Keys, behaviour::PastePath::Menu,
+                                behaviour::PastePath::MiddleClick, behaviour::PastePath::Drop};
 constexpr std::array altLetters{'n', 'a', 'N', 'A', 'l', 'x'};
 // Fragments of what people type, paste or get wrong: Slovak letters, scripts outside code page
 // 1250, letters beyond the Basic Multilingual Plane, right-to-left text, combining marks,
@@ -76,6 +82,8 @@ constexpr std::array fragments{"Jožo"sv,
                                "0"sv,
                                "7"sv,
                                "\r\n"sv,
+                               "Eva\nAdam"sv,
+                               "abc"sv,
                                "ǅ"sv,
                                "\u200B"sv};
 
@@ -120,7 +128,19 @@ Event randomEvent(Rng& rng, bool boxOpen) {
     } else if (roll < 70) {
         e.kind = Event::Kind::Paste;
         e.text = randomText(rng, rng.chance(20) ? 200 : 1 + rng.below(6));
-    } else if (roll < 77) {
+        e.path = rng.pick(pastePaths);
+        e.count = rng.chance(10) ? 2 + rng.below(5) : 0;
+    } else if (roll < 74) {
+        e.kind = Event::Kind::ShowKey;
+        e.showKey = rng.pick(remoteKeys);
+        e.up = rng.chance(30);
+    } else if (roll < 75) {
+        e.kind = Event::Kind::Modifier;
+        e.up = rng.chance(50);
+    } else if (roll < 76) {
+        e.kind = Event::Kind::CtrlArrow;
+        e.up = rng.chance(50);
+    } else if (roll < 79) {
         e.kind = Event::Kind::SpinArrow;
         e.text = rng.pick(spinBoxes);
         e.up = rng.chance(50);
@@ -157,6 +177,28 @@ const char* keyName(Key key) {
         return "Backspace";
     }
     return "?";
+}
+
+// A paste of a text whose first line holds nothing an amount takes.
+bool bringsNothingForAnAmount(std::string_view text) {
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    return line.find_first_of("0123456789+-,.") == std::string_view::npos;
+}
+
+// What never changes a name, a town or an amount: a remote's key, a key with Ctrl, a modifier
+// alone, and a paste into an amount of a text that brings nothing it takes.
+std::string fieldsKeptBreaks(const Event& e, const Observation& before, const Observation& after) {
+    const bool keeps =
+        e.kind == Event::Kind::ShowKey || e.kind == Event::Kind::Modifier ||
+        e.kind == Event::Kind::CtrlArrow ||
+        (e.kind == Event::Kind::Paste && before.focused.starts_with("SpinEdit") &&
+         bringsNothingForAnAmount(e.text));
+    const bool kept = before.names == after.names && before.towns == after.towns &&
+                      before.amounts == after.amounts;
+    if (!keeps || kept)
+        return {};
+    return "  a field changed, where nothing may change one\n  before: " + describe(before) +
+           '\n';
 }
 
 // What the user can check without any model: the focus sits on a usable control, and the
@@ -226,6 +268,13 @@ private:
             if (e.key == Key::Space || e.key == Key::Enter)
                 return usable(before.focused);
             return std::nullopt;
+        case Event::Kind::ShowKey:
+            // On the audience page a remote's "next" presses Draw; with Ctrl it is no remote's.
+            if (!e.up && before.page == "losuj" &&
+                (e.showKey == behaviour::ShowKey::PageDown ||
+                 e.showKey == behaviour::ShowKey::Right))
+                return usable("Button3");
+            return std::nullopt;
         case Event::Kind::Alt:
             if (e.letter == 'n' || e.letter == 'N')
                 return usable("Button1");
@@ -265,7 +314,26 @@ private:
             d.type(e.text);
             break;
         case Event::Kind::Paste:
-            d.paste(e.text);
+            if (e.count > 0)
+                d.holdPaste(e.text, e.count);
+            else
+                d.pasteBy(e.path, e.text);
+            break;
+        case Event::Kind::ShowKey:
+            if (box != nullptr)
+                box->pressShowKey(e.showKey);
+            else if (e.up)
+                d.pressWith(behaviour::Modifier::Ctrl, e.showKey);
+            else
+                d.pressShowKey(e.showKey);
+            break;
+        case Event::Kind::Modifier:
+            if (box == nullptr)
+                d.pressModifier(e.up ? behaviour::Modifier::Shift : behaviour::Modifier::Ctrl);
+            break;
+        case Event::Kind::CtrlArrow:
+            if (box == nullptr)
+                d.pressWith(behaviour::Modifier::Ctrl, e.up ? Key::Up : Key::Down);
             break;
         case Event::Kind::Ticks:
             for (int i = 0; i < e.count; ++i)
@@ -304,7 +372,7 @@ private:
             fail("after " + describe(e) + ": the message box did not open\n");
             return;
         }
-        check(e);
+        check(e, before);
     }
 
     void insideBox(behaviour::MessageBox& box) {
@@ -359,9 +427,10 @@ private:
             fail(when + " (the window behind the box must not change):\n" + wrong);
     }
 
-    void check(const Event& e) {
+    void check(const Event& e, const Observation& before) {
         Observation seen = observe(*driver_);
-        const std::string wrong = model_.mismatches(seen) + invariantBreaks(*driver_, seen);
+        const std::string wrong = model_.mismatches(seen) + invariantBreaks(*driver_, seen) +
+                                  fieldsKeptBreaks(e, before, seen);
         if (!wrong.empty())
             fail("after " + describe(e) + ":\n" + wrong + "  seen: " + fuzz::describe(seen) + '\n');
         lastSeen_ = std::move(seen);
@@ -382,6 +451,35 @@ private:
     std::optional<std::string> failure_;
     std::optional<Observation> lastSeen_;
 };
+
+const char* pathName(behaviour::PastePath path) {
+    switch (path) {
+    case behaviour::PastePath::Keys:
+        return "Ctrl+V";
+    case behaviour::PastePath::Menu:
+        return "the menu";
+    case behaviour::PastePath::MiddleClick:
+        return "the middle button";
+    case behaviour::PastePath::Drop:
+        return "a drop";
+    }
+    return "?";
+}
+
+const char* showKeyName(behaviour::ShowKey key) {
+    switch (key) {
+    case behaviour::ShowKey::PageDown:
+        return "Page Down";
+    case behaviour::ShowKey::PageUp:
+        return "Page Up";
+    case behaviour::ShowKey::Right:
+        return "Right";
+    case behaviour::ShowKey::Left:
+        return "Left";
+    default:
+        return "a show key";
+    }
+}
 
 std::string escaped(std::string_view text) {
     std::string out;
@@ -417,7 +515,15 @@ std::string describe(const Event& e) {
     case Event::Kind::Type:
         return "type \"" + escaped(e.text) + '"';
     case Event::Kind::Paste:
-        return "paste \"" + escaped(e.text) + '"';
+        return (e.count > 0 ? "hold Ctrl+V (" + std::to_string(e.count) + " repeats) of \""
+                            : "paste by " + std::string(pathName(e.path)) + " \"") +
+               escaped(e.text) + '"';
+    case Event::Kind::ShowKey:
+        return std::string(e.up ? "Ctrl+" : "") + showKeyName(e.showKey);
+    case Event::Kind::Modifier:
+        return e.up ? "Shift alone" : "Ctrl alone";
+    case Event::Kind::CtrlArrow:
+        return e.up ? "Ctrl+Up" : "Ctrl+Down";
     case Event::Kind::Ticks:
         return std::to_string(e.count) + " tick(s)";
     case Event::Kind::Resize:

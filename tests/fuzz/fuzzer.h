@@ -22,7 +22,10 @@ struct Event {
         Hold,      // the space bar or Enter held down for count repeats
         Alt,       // Alt with a letter
         Type,      // characters typed
-        Paste,     // text pasted
+        Paste,     // text pasted by a path (count > 0: Ctrl+V held for count repeats)
+        ShowKey,   // a presenter's remote key (flag: with Ctrl)
+        Modifier,  // Shift (flag) or Ctrl pressed alone
+        CtrlArrow, // Ctrl with the Up (flag) or Down key
         Ticks,     // the ticker fires count times (if it runs)
         Resize,    // the window dragged to width x height
         ClickOk,   // a click on the message box's OK, if it is open
@@ -30,6 +33,8 @@ struct Event {
     Kind kind = Kind::Click;
     std::string text; // control name, typed or pasted text
     behaviour::Key key = behaviour::Key::Tab;
+    behaviour::ShowKey showKey = behaviour::ShowKey::PageDown;
+    behaviour::PastePath path = behaviour::PastePath::Keys;
     char letter = 0;
     bool up = false;
     int count = 0; // ticks; width for Resize

@@ -43,6 +43,10 @@ public:
         inner_.pressWith(m, key);
     }
     void pressModifier(behaviour::Modifier m) override { inner_.pressModifier(m); }
+    void pressShowKey(behaviour::ShowKey key) override { inner_.pressShowKey(key); }
+    void holdPaste(std::string_view text, int repeats) override {
+        inner_.holdPaste(text, repeats);
+    }
     void pasteBy(behaviour::PastePath path, std::string_view text) override {
         inner_.pasteBy(path, text);
     }

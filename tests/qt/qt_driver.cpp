@@ -435,16 +435,28 @@ void QtDriver::pasteBy(PastePath path, std::string_view utf8) {
         break;
     case PastePath::Menu:
         QGuiApplication::clipboard()->setText(toQString(utf8));
-        if (field != nullptr) {
+        // Only a field has a menu to paste from.
+        if (field != nullptr && (qobject_cast<QLineEdit*>(field) != nullptr ||
+                                 qobject_cast<QAbstractSpinBox*>(field) != nullptr)) {
             const MenuPasteChooser chooser;
             QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(),
                                     field->mapToGlobal(field->rect().center()));
             QCoreApplication::sendEvent(field, &event);
-            EXPECT_TRUE(chooser.chosen) << "the field's menu offered no paste";
+            // The menu closes once its entry is chosen, before the user's next key.
+            while (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+            // With no window manager (offscreen), nobody gives the window back its activation
+            // when the menu goes, as a desktop does.
+            qt_->window().activateWindow();
+            if (!QGuiApplication::clipboard()->text().isEmpty()) {
+                EXPECT_TRUE(chooser.chosen) << "the field's menu offered no paste";
+            }
         }
         break;
     case PastePath::MiddleClick:
-        QGuiApplication::clipboard()->setText(toQString(utf8), QClipboard::Selection);
+        // Where the platform has no selection (offscreen), the middle button brings nothing.
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QGuiApplication::clipboard()->setText(toQString(utf8), QClipboard::Selection);
         if (field != nullptr)
             qtinput::click(*qt_->window().windowHandle(),
                            field->mapTo(&qt_->window(), field->rect().center()), Qt::MiddleButton);
