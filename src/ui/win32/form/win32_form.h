@@ -72,7 +72,6 @@ public:
     void startPresenting(ShowOn where) override;
     // Brings back the window exactly as it was: place, size, frame, scroll position.
     void stopPresenting() override;
-    bool presenting() const { return presenting_; }
 
     // --- what the controls ask of their form (ControlHost)
     HWND parentWindowOf(const LayoutRow& row) const override;
