@@ -2,11 +2,16 @@
 """Reads a program's windows over the accessibility bus, as a screen reader does (AT-SPI).
 
     read_accessible_tree.py PID
+    read_accessible_tree.py PID --point
 
 Prints, as JSON, every top-level accessible object of the program with that process id and
 everything under it: role, name, the Value interface's current value, minimum and maximum where
 the object has one, the text of a text field, and whether it is showing and focused. Debian's
 Python, for its AT-SPI bindings; also imported by other test scripts.
+
+With --point it points, as a screen reader's mouse review does (Orca's, with AT-SPI's
+getAccessibleAtPoint), at the middle of every showing text, field and button of the windows,
+and prints for each its role and name and the name of the deepest object found there.
 """
 
 import json
@@ -58,7 +63,61 @@ def windows_of(pid, attempts=3):
     return None
 
 
+POINTED_ROLES = ("label", "push button", "text", "entry", "spin button")
+
+
+def deepest_at(accessible, x, y):
+    """The innermost object at a point of the screen, as mouse review finds it."""
+    while True:
+        if "Component" not in accessible.get_interfaces():
+            return accessible
+        inner = Atspi.Component.get_accessible_at_point(accessible, x, y, Atspi.CoordType.SCREEN)
+        if inner is None or inner == accessible:
+            return accessible
+        accessible = inner
+
+
+def pointed(window):
+    """Each showing text, field and button under the window, and what pointing at it finds."""
+    found = []
+
+    def visit(accessible):
+        role = accessible.get_role_name()
+        if role in POINTED_ROLES and accessible.get_state_set().contains(Atspi.StateType.SHOWING):
+            box = Atspi.Component.get_extents(accessible, Atspi.CoordType.SCREEN)
+            hit = deepest_at(window, box.x + box.width // 2, box.y + box.height // 2)
+            found.append({"role": role, "name": accessible.get_name(),
+                          "pointed": hit.get_name() if hit is not None else None})
+            return
+        for i in range(accessible.get_child_count()):
+            child = accessible.get_child_at_index(i)
+            if child is not None:
+                visit(child)
+
+    visit(window)
+    return found
+
+
+def pointed_in(pid):
+    """What pointing finds in each of the program's windows, or None while it is not on the bus."""
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(index)
+        if application is not None and application.get_process_id() == pid:
+            return [entry for i in range(application.get_child_count())
+                    for entry in pointed(application.get_child_at_index(i))]
+    return None
+
+
 def main():
+    if len(sys.argv) > 2 and sys.argv[2] == "--point":
+        found = pointed_in(int(sys.argv[1]))
+        if found is None:
+            print(f"no program with process id {sys.argv[1]} on the bus", file=sys.stderr)
+            return 1
+        json.dump(found, sys.stdout, ensure_ascii=False, indent=1)
+        print()
+        return 0
     windows = windows_of(int(sys.argv[1]))
     if windows is None:
         print(f"no program with process id {sys.argv[1]} on the accessibility bus", file=sys.stderr)

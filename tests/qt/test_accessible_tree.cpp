@@ -161,11 +161,14 @@ TEST(AccessibleTree, EveryPageReadsAsTheLayoutStoresIt) {
 namespace {
 // The program's windows as a screen reader reads them from outside, over the accessibility bus:
 // read by another process (AT-SPI's Python bindings) while this one goes on answering it.
-QJsonArray windowsReadOverTheBus() {
+// What another process reads over the bus: the tree, or with "--point" what pointing finds.
+QJsonArray readOverTheBus(const QString& mode = {}) {
+    QStringList arguments{QStringLiteral(KALMISENO_ACCESSIBLE_TREE_READER),
+                          QString::number(QCoreApplication::applicationPid())};
+    if (!mode.isEmpty())
+        arguments.append(mode);
     QProcess reader;
-    reader.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(KALMISENO_ACCESSIBLE_TREE_READER),
-                  QString::number(QCoreApplication::applicationPid())});
+    reader.start(QStringLiteral("/usr/bin/python3"), arguments);
     // A bound, not a pace: the read takes well under a second.
     const bool done =
         QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 30'000);
@@ -202,7 +205,7 @@ TEST(AccessibleTree, AScreenReaderReadsTheFrameAndTheAmountsOverTheBus) {
     d.press(Key::Up);
     const LayoutRow& stepped = *ui::LayoutTree(forms::losujLayout()).row("SpinEdit1");
     const int steppedAmount = std::min(stepped.value + stepped.increment, stepped.maxValue);
-    const QJsonArray windows = windowsReadOverTheBus();
+    const QJsonArray windows = readOverTheBus();
     ASSERT_EQ(windows.size(), 1) << "one window, the message box is not open";
     const QJsonObject window = windows.first().toObject();
     EXPECT_EQ(textOf(window, "role"), "frame");
@@ -228,6 +231,40 @@ TEST(AccessibleTree, AScreenReaderReadsTheFrameAndTheAmountsOverTheBus) {
         EXPECT_EQ(numberOf(*read, "maximum"), row.maxValue) << where;
     }
     EXPECT_EQ(spinButtons.size(), static_cast<std::size_t>(amounts)) << "one per amount box";
+    QAccessible::setActive(false);
+}
+
+// Pointed at with the mouse, as Orca's mouse review asks AT-SPI (getAccessibleAtPoint), every
+// text, field and button that shows answers with its own name, on each page.
+TEST(AccessibleTree, AScreenReaderPointsAtEveryTextOverTheBus) {
+    QtDriver d;
+    QAccessible::setActive(true);
+    if (!QAccessible::isActive())
+        GTEST_SKIP() << "this platform has no accessibility bus (offscreen); on a display the "
+                        "test runs";
+    // The intro's three paragraphs and credit line; the winners page's heading and nine fields.
+    const struct {
+        const char* page;
+        int texts;
+        int fields;
+    } pages[] = {{"Uvod", 4, 0}, {"vyherci", 1, 9}};
+    for (const auto& [page, textsShown, fieldsShown] : pages) {
+        ASSERT_EQ(d.shownPage(), page);
+        const QJsonArray found = readOverTheBus(QStringLiteral("--point"));
+        int texts = 0;
+        int fields = 0;
+        for (const QJsonValue each : found) {
+            const QJsonObject entry = each.toObject();
+            texts += textOf(entry, "role") == "label" ? 1 : 0;
+            fields += textOf(entry, "role") == "text" || textOf(entry, "role") == "spin button";
+            EXPECT_EQ(textOf(entry, "pointed"), textOf(entry, "name"))
+                << page << ": pointing at the " << textOf(entry, "role") << " "
+                << textOf(entry, "name");
+        }
+        EXPECT_EQ(texts, textsShown) << page << ": the page's texts";
+        EXPECT_EQ(fields, fieldsShown) << page << ": the page's fields";
+        d.click("Button2");
+    }
     QAccessible::setActive(false);
 }
 

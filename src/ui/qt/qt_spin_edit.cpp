@@ -4,12 +4,18 @@
 #include "ui/qt/control_setup.h"
 #include "ui/qt/qt_text.h"
 
+#include <QLineEdit>
+
 namespace ui::qt {
 
 QtSpinEdit::QtSpinEdit(const LayoutRow& row, QWidget& parent, const LayoutScale& scale)
     : WidgetControl(row, new AmountSpinBox(row.minValue, row.maxValue, row.increment, &parent)),
       box_(static_cast<AmountSpinBox*>(widget())) {
     applyLayoutRow(*box_, row, scale);
+    // A screen reader that points at the box finds its text field, which fills it: named as
+    // the box, it reads the amount's name there too.
+    if (auto* edit = box_->findChild<QLineEdit*>())
+        edit->setAccessibleName(box_->accessibleName());
     box_->setAmountText(QString::number(row.value));
 }
 
