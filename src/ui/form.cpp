@@ -1,5 +1,8 @@
 #include "ui/form.h"
 
+#include "ui/layout_tree.h"
+#include "ui/utf8.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +12,29 @@ Component* Form::find(std::string_view name) const {
     for (const auto& component : components_) {
         if (component.get() != this && component->name() == name)
             return component.get();
+    }
+    return nullptr;
+}
+
+bool Form::shows(const Control& control) const {
+    if (!control.visible())
+        return false;
+    const auto* parent = dynamic_cast<const Control*>(find(control.layoutRow().parent));
+    if (parent == nullptr)
+        return true; // on the form itself
+    if (const auto* pages = dynamic_cast<const PageControl*>(parent);
+        pages != nullptr && &pages->activePage() != &control)
+        return false;
+    return shows(*parent);
+}
+
+Button* Form::acceleratorButton(char32_t letter) const {
+    const char32_t wanted = toLowerLatin(letter);
+    for (const auto& component : components_) {
+        auto* button = dynamic_cast<Button*>(component.get());
+        if (button != nullptr && shows(*button) && button->enabled() &&
+            acceleratorOf(button->caption()) == wanted)
+            return button;
     }
     return nullptr;
 }

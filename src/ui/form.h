@@ -38,6 +38,13 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Whether the control shows: visible itself, and every parent shown (a page only while it is
+    // its page control's active page).
+    bool shows(const Control& control) const;
+    // The button that Alt with the letter presses: the one whose caption marks it (in either
+    // case), while it shows and is enabled; nullptr when there is none.
+    Button* acceleratorButton(char32_t letter) const;
+
 protected:
     template <class T> T& adopt(std::unique_ptr<T> component) {
         T& ref = *component;

@@ -146,7 +146,7 @@ std::string HeadlessDriver::shownPage() const {
 
 bool HeadlessDriver::shown(std::string_view control) const {
     const auto* c = dynamic_cast<const ui::Control*>(headless_->find(control));
-    return c != nullptr && headless_->shown(*c);
+    return c != nullptr && headless_->shows(*c);
 }
 
 bool HeadlessDriver::enabled(std::string_view control) const {

@@ -70,10 +70,6 @@ void HeadlessButton::setEnabled(bool enabled) {
         form_.controlBecameUnavailable(*this);
 }
 
-char32_t HeadlessButton::accelerator() const {
-    return acceleratorOf(caption_);
-}
-
 // --- Label
 
 HeadlessLabel::HeadlessLabel(const LayoutRow& row)
@@ -199,20 +195,8 @@ Control* HeadlessForm::parentOf(const Component& component) const {
     return dynamic_cast<Control*>(find(component.layoutRow().parent));
 }
 
-bool HeadlessForm::shown(const Control& control) const {
-    if (!control.visible())
-        return false;
-    Control* parent = parentOf(control);
-    if (const auto* page = dynamic_cast<const TabSheet*>(&control)) {
-        auto* pages = dynamic_cast<PageControl*>(parent);
-        if (pages == nullptr || &pages->activePage() != page)
-            return false;
-    }
-    return parent == nullptr || shown(*parent);
-}
-
 bool HeadlessForm::reachable(const Control& control) const {
-    return !messageOpen_ && shown(control) && control.enabled();
+    return !messageOpen_ && shows(control) && control.enabled();
 }
 
 std::vector<Control*> HeadlessForm::keyboardOrder() const {
@@ -222,7 +206,7 @@ std::vector<Control*> HeadlessForm::keyboardOrder() const {
     };
     const auto reachableNow = [this](const LayoutRow& row) {
         const auto& control = get<Control>(row.name);
-        return shown(control) && control.enabled();
+        return shows(control) && control.enabled();
     };
     std::vector<Control*> order;
     for (const LayoutRow* row : tree_.keyboardOrder(pageShown, reachableNow))
@@ -346,7 +330,7 @@ void HeadlessForm::wheel(std::string_view name, int delta) {
     if (messageOpen_)
         return;
     auto* spin = dynamic_cast<HeadlessSpinEdit*>(find(name));
-    const bool overFocusedAmount = spin != nullptr && shown(*spin) && focus_ == spin;
+    const bool overFocusedAmount = spin != nullptr && shows(*spin) && focus_ == spin;
     // The lines a notch scrolls do not matter where nothing scrolls.
     constexpr int linesPerNotch = 3;
     const WheelAction action =
@@ -431,14 +415,8 @@ void HeadlessForm::pressAlt(char32_t letter) {
     constexpr KeyPress altWithLetter{ui::Key::Character, {false, false, true, false}};
     if (messageOpen_ || present(presenterActionOf(altWithLetter, presenterState())))
         return;
-    const char32_t wanted = toLowerLatin(letter);
-    for (const auto& component : components()) {
-        auto* button = dynamic_cast<HeadlessButton*>(component.get());
-        if (button != nullptr && button->accelerator() == wanted && reachable(*button)) {
-            button->click();
-            return;
-        }
-    }
+    if (const Button* button = acceleratorButton(letter))
+        button->pressAsClicked();
 }
 
 void HeadlessForm::typeCharacters(std::u32string_view characters, bool pasted) {

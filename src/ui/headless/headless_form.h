@@ -54,8 +54,6 @@ public:
     void setEnabled(bool enabled) override;
     std::string caption() const override { return caption_; }
     void setCaption(std::string_view caption) override { caption_.assign(caption); }
-    // The accelerator letter, lower-cased, or 0 when the caption marks none.
-    char32_t accelerator() const;
     void click() const { fireClick(); }
 
 private:
@@ -231,8 +229,6 @@ public:
     void dismissMessage() { messageOpen_ = false; }
 
     // --- what is on screen
-    // Visible itself, and every parent shown (a page only while it is the active page).
-    bool shown(const Control& control) const;
     // The controls that Tab visits, in order, as they are now.
     std::vector<Control*> keyboardOrder() const;
     HeadlessTimer& timer() const;

@@ -10,8 +10,6 @@
 #include "ui/win32/window/wide_text.h"
 #include "ui/win32/window/window_text.h"
 
-#include <cwctype>
-
 namespace ui::win32 {
 
 namespace {
@@ -52,13 +50,6 @@ std::string Win32Button::caption() const {
 
 void Win32Button::setCaption(std::string_view caption) {
     setWindowText(hwnd(), caption);
-}
-
-wchar_t Win32Button::accelerator() const {
-    // The caption as the button shows it now; the letters of the window's code page are in the
-    // Basic Multilingual Plane.
-    const char32_t key = acceleratorOf(windowText(hwnd()));
-    return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(key)));
 }
 
 void Win32Button::onCommand(WORD code) {

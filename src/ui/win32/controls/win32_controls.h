@@ -18,8 +18,6 @@ public:
     ~Win32Button() override;
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
-    // The accelerator letter the caption marks with "&", upper-cased, or 0 when it marks none.
-    wchar_t accelerator() const;
     void onCommand(WORD code) override;
     HBRUSH onControlColor(HDC dc) override;
 };

@@ -6,7 +6,6 @@
 #include "ui/win32/window/held_keys.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace ui::win32 {
 
@@ -98,17 +97,11 @@ bool Win32Form::translateDialogMessage(MSG& message) {
 }
 
 void Win32Form::pressAccelerator(wchar_t letter) {
-    const auto wanted = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(letter)));
-    for (const auto& component : components()) {
-        auto* button = dynamic_cast<Win32Button*>(component.get());
-        // A button without a window yet is on a page that has not shown.
-        if (button != nullptr && button->hasWindow() && button->accelerator() == wanted &&
-            IsWindowVisible(button->hwnd()) && IsWindowEnabled(button->hwnd())) {
-            SendMessageW(button->hwnd(), BM_CLICK, 0, 0);
-            return;
-        }
-    }
-    MessageBeep(MB_OK);
+    // A button of a page not shown yet has no window, and shows nowhere.
+    if (auto* button = dynamic_cast<Win32Button*>(acceleratorButton(letter)))
+        SendMessageW(button->hwnd(), BM_CLICK, 0, 0);
+    else
+        MessageBeep(MB_OK);
 }
 
 void Win32Form::onActivate(bool active) {
