@@ -3,6 +3,8 @@
 #include "ui/layout_tree.h"
 #include "ui/utf8.h"
 
+#include <algorithm>
+
 namespace ui {
 
 std::string shownCaption(std::string_view caption, bool showAccelChar) {
@@ -31,6 +33,21 @@ std::string accessibleName(const LayoutRow& row, std::string_view caption) {
     if (!row.accessibleName.empty())
         return std::string(row.accessibleName);
     return shownCaption(caption, row.showAccelChar);
+}
+
+std::optional<long> steppedTo(ReadingStep step, std::span<const long> shown, long from) {
+    if (shown.empty())
+        return std::nullopt;
+    if (step == ReadingStep::First)
+        return shown.front();
+    if (step == ReadingStep::Last)
+        return shown.back();
+    const auto at = std::find(shown.begin(), shown.end(), from);
+    if (at == shown.end())
+        return std::nullopt;
+    if (step == ReadingStep::Next)
+        return at + 1 != shown.end() ? std::optional(*(at + 1)) : std::nullopt;
+    return at != shown.begin() ? std::optional(*(at - 1)) : std::nullopt;
 }
 
 } // namespace ui

@@ -5,6 +5,8 @@
 
 #include "ui/layout_row.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,11 @@ std::string accessibleShortcut(std::string_view caption);
 // The name a screen reader announces: the row's own name where the layout gives one (a field
 // named by its column and row), otherwise the caption as it is drawn.
 std::string accessibleName(const LayoutRow& row, std::string_view caption);
+
+// How a screen reader steps through what a window shows, in reading order (the layout's).
+enum class ReadingStep { First, Last, Next, Previous };
+// The element stepped to among those shown (their ids, in reading order), from one of them;
+// none past either end, or from an element not among them (First and Last need none).
+std::optional<long> steppedTo(ReadingStep step, std::span<const long> shown, long from);
 
 } // namespace ui

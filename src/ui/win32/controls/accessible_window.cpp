@@ -263,31 +263,27 @@ public:
         const bool fromSelf = isSelf(start);
         if (fromSelf && direction != NAVDIR_FIRSTCHILD && direction != NAVDIR_LASTCHILD)
             return standard_ ? standard_->accNavigate(direction, start, end) : S_FALSE;
-        const std::vector<long> shown = shownChildren();
-        std::optional<long> found;
-        const auto at = std::find(shown.begin(), shown.end(), fromSelf ? 0L : start.lVal);
+        ReadingStep step = ReadingStep::First;
         switch (direction) {
         case NAVDIR_FIRSTCHILD:
-            found = shown.empty() ? std::nullopt : std::optional(shown.front());
             break;
         case NAVDIR_LASTCHILD:
-            found = shown.empty() ? std::nullopt : std::optional(shown.back());
+            step = ReadingStep::Last;
             break;
         case NAVDIR_NEXT:
         case NAVDIR_DOWN:
         case NAVDIR_RIGHT:
-            if (at != shown.end() && at + 1 != shown.end())
-                found = *(at + 1);
+            step = ReadingStep::Next;
             break;
         case NAVDIR_PREVIOUS:
         case NAVDIR_UP:
         case NAVDIR_LEFT:
-            if (at != shown.end() && at != shown.begin())
-                found = *(at - 1);
+            step = ReadingStep::Previous;
             break;
         default:
             return E_INVALIDARG;
         }
+        const std::optional<long> found = steppedTo(step, shownChildren(), start.lVal);
         if (!found)
             return S_FALSE;
         return give(*found, end);
