@@ -620,6 +620,27 @@ TYPED_TEST_P(Behaviour, AScreenReaderNamesEveryFieldAndButton) {
     EXPECT_EQ(d.accessibleName("Label9"), "Šťastným výhercom gratulujeme !!!");
 }
 
+// Pointed at, as a screen reader's mouse review or touch exploration asks, every text, field and
+// button that shows answers with the name it is read by, on every page.
+TYPED_TEST_P(Behaviour, AScreenReaderPointsAtEveryTextFieldAndButton) {
+    Driver& d = *this->driver;
+    if (!d.readByAScreenReader())
+        GTEST_SKIP() << "no screen reader reads this front end";
+    const std::vector<std::vector<const char*>> pages{
+        {"StaticText1", "StaticText2", "StaticText3", "Label10", "Button2"},
+        {"Label1", "Edit1", "Edit2", "SpinEdit1", "Edit3", "Edit4", "SpinEdit2", "Edit5", "Edit6",
+         "SpinEdit3", "Button1", "Button2"},
+        {"Label2", "Button3"},
+    };
+    for (const auto& controls : pages) {
+        for (const char* control : controls) {
+            ASSERT_TRUE(d.shown(control)) << control;
+            EXPECT_EQ(d.pointedAt(control), d.accessibleName(control)) << control;
+        }
+        d.click("Button2"); // the next page (the message box opens and closes on the last)
+    }
+}
+
 TYPED_TEST_P(Behaviour, AFailedTickerStartIsReportedAndChangesNothing) {
     Driver& d = *this->driver;
     this->toDrawPage();
@@ -641,6 +662,6 @@ REGISTER_TYPED_TEST_SUITE_P(
     TheWheelStepsOnlyTheFocusedAmountAndElseScrollsThePage, BackInASmallWindowShowsTheFocusedField,
     AcceleratorsWorkOnlyOnShownEnabledButtons, AStrayLetterPressesNoButton,
     TheWholeDemonstrationRunsFromTheKeyboard, AScreenReaderNamesEveryFieldAndButton,
-    AFailedTickerStartIsReportedAndChangesNothing);
+    AScreenReaderPointsAtEveryTextFieldAndButton, AFailedTickerStartIsReportedAndChangesNothing);
 
 } // namespace behaviour

@@ -122,6 +122,9 @@ public:
     // reports ("Alt+N"), or "" for none.
     virtual std::string accessibleName(std::string_view /*control*/) const { return {}; }
     virtual std::string shortcut(std::string_view /*control*/) const { return {}; }
+    // What a screen reader finds when the user points at the middle of the control, as mouse
+    // review and touch exploration ask the platform's accessibility: the name it reads there.
+    virtual std::string pointedAt(std::string_view /*control*/) const { return {}; }
     virtual std::string focused() const = 0; // the control's name, or "" when none has it
     // How far the window's contents are scrolled down, in pixels, as its vertical scroll bar
     // shows; none while no such bar shows (the window is large enough, or there is no window).

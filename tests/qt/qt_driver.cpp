@@ -559,6 +559,15 @@ std::string QtDriver::shortcut(std::string_view control) const {
         actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).value(0));
 }
 
+std::string QtDriver::pointedAt(std::string_view control) const {
+    QWidget& target = widget(control);
+    const QPoint middle = target.mapToGlobal(target.rect().center());
+    QAccessibleInterface* found = &accessibleOf(qt_->window());
+    while (QAccessibleInterface* inner = found->childAt(middle.x(), middle.y()))
+        found = inner;
+    return toUtf8(found->text(QAccessible::Name));
+}
+
 std::string QtDriver::focused() const {
     const ui::Control* focus = qt_->activeControl();
     return focus == nullptr ? std::string() : std::string(focus->name());

@@ -58,6 +58,9 @@ public:
     std::string text(std::string_view control) const override;
     std::string accessibleName(std::string_view control) const override;
     std::string shortcut(std::string_view control) const override;
+    // Qt's accessibility asked for the deepest object at the point, as AT-SPI's
+    // getAccessibleAtPoint asks it for a screen reader.
+    std::string pointedAt(std::string_view control) const override;
     std::string focused() const override;
     std::optional<int> verticalScroll() const override;
     std::optional<WindowFrame> windowFrame() const override;

@@ -568,6 +568,30 @@ std::string Win32Driver::shortcut(std::string_view control) const {
     return accessible(control).shortcut;
 }
 
+std::string Win32Driver::pointedAt(std::string_view control) const {
+    RECT place{};
+    if (const PaintedControl* text = painted(control)) {
+        place = text->placeInParent();
+        MapWindowPoints(text->parentWindow(), nullptr, reinterpret_cast<POINT*>(&place), 2);
+    } else {
+        GetWindowRect(hwnd(control), &place);
+    }
+    const POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    joinComApartment();
+    IAccessible* found = nullptr;
+    VARIANT child{};
+    if (AccessibleObjectFromPoint(middle, &found, &child) != S_OK || found == nullptr)
+        return {};
+    BSTR name = nullptr;
+    std::string read;
+    if (found->get_accName(child, &name) == S_OK && name != nullptr)
+        read = ui::win32::narrow(std::wstring(name, SysStringLen(name)));
+    SysFreeString(name);
+    VariantClear(&child);
+    found->Release();
+    return read;
+}
+
 std::string Win32Driver::focused() const {
     WindowedControl* focus = WindowedControl::fromWindow(GetFocus());
     return focus != nullptr ? std::string(focus->row().name) : std::string();

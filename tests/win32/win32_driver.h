@@ -73,6 +73,8 @@ public:
     std::string text(std::string_view control) const override;
     std::string accessibleName(std::string_view control) const override;
     std::string shortcut(std::string_view control) const override;
+    // AccessibleObjectFromPoint at the control's middle, as Narrator and NVDA's mouse tracking ask.
+    std::string pointedAt(std::string_view control) const override;
     // The control as a screen reader reads it through Active Accessibility.
     AccessibleNode accessible(std::string_view control, Reading reading = Reading::Whole) const;
     std::string focused() const override;
