@@ -39,8 +39,9 @@ struct DrawState {
     bool nextShown;
 };
 
+// Its helpers are public, for the rows of a table that run on a fixture of their own.
 template <class Factory> class Behaviour : public ::testing::Test {
-protected:
+public:
     std::unique_ptr<Driver> driver = Factory::create();
 
     void toWinnersPage() { driver->click("Button2"); }

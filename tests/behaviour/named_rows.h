@@ -68,4 +68,34 @@ template <class Factory> bool registerRows(const char* frontEnd, const RowTable&
     return true;
 }
 
+// A row that needs a fixture's helpers (the presenting suite's reading of the whole window):
+// the row runs on a fresh fixture of its own, which has made the program.
+template <class Fixture> struct FixtureRow {
+    std::string what;
+    std::function<void(Fixture&)> run;
+};
+
+template <class Fixture> class FixtureRowTest final : public Fixture {
+public:
+    explicit FixtureRowTest(const FixtureRow<Fixture>& row) : row_(row) {}
+    void TestBody() override { row_.run(*this); }
+
+private:
+    const FixtureRow<Fixture>& row_;
+};
+
+template <class Fixture>
+bool registerRows(const char* frontEnd, const char* suiteName,
+                  const std::vector<FixtureRow<Fixture>>& rows) {
+    static std::deque<std::vector<FixtureRow<Fixture>>> kept;
+    const auto& held = kept.emplace_back(rows);
+    const std::string suite = std::string(frontEnd) + "/" + suiteName;
+    for (const FixtureRow<Fixture>& row : held) {
+        ::testing::RegisterTest(suite.c_str(), testNameOf(row.what).c_str(), nullptr, nullptr,
+                                __FILE__, __LINE__,
+                                [&row]() -> Fixture* { return new FixtureRowTest<Fixture>(row); });
+    }
+    return true;
+}
+
 } // namespace behaviour

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "behaviour/behaviour_suite.h"
+#include "behaviour/named_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 namespace behaviour {
 
 template <class Factory> class Presenting : public Behaviour<Factory> {
-protected:
+public:
     Driver& d() { return *this->driver; }
 
     // Everything presenting must leave alone: what the page shows, the focus, the draw.
@@ -76,6 +77,24 @@ protected:
 };
 
 TYPED_TEST_SUITE_P(Presenting);
+
+// A remote's key by its letter: b: B, p: ".", d: Page Down, r: Right, u: Page Up, l: Left.
+inline ShowKey remoteKeyOf(char letter) {
+    switch (letter) {
+    case 'd':
+        return ShowKey::PageDown;
+    case 'r':
+        return ShowKey::Right;
+    case 'u':
+        return ShowKey::PageUp;
+    case 'l':
+        return ShowKey::Left;
+    case 'b':
+        return ShowKey::B;
+    default:
+        return ShowKey::Period;
+    }
+}
 
 // F5 and Shift+F5 start, F11 toggles, Esc ends; a second F5 changes nothing; Esc in the window
 // does nothing. None of it moves the page, the focus or the draw.
@@ -137,84 +156,6 @@ TYPED_TEST_P(Presenting, TheMessageBoxKeepsItsKeys) {
         this->expectDraw({false, "LOSUJ !!!", true, {"", "", ""}, false, false, false},
                          where.c_str());
         EXPECT_EQ(d.focused(), "Button3") << where;
-    }
-}
-
-// The remote's keys act on the audience page only; elsewhere a letter is typed where the focus
-// takes text, Page Down or Right never turns a page, and no page key changes an amount (a remote
-// clicked too early, on the operator's page, must not rewrite a prize).
-TYPED_TEST_P(Presenting, TheRemoteActsOnTheAudiencePageOnly) {
-    struct Case {
-        const char* where;
-        std::function<void()> reach;
-        const char* keys;     // what the presenter presses, one letter a key
-        const char* typedIn;  // the focused edit
-        const char* typedNow; // its text afterwards
-    };
-    // b: B, p: ".", d: Page Down, r: Right, u: Page Up, l: Left. In a name the letters come
-    // first, typed over its selected text; the arrows then only move the caret.
-    const std::vector<Case> cases{
-        {"intro", [] {}, "bpdrul", nullptr, nullptr},
-        {"winners page", [this] { this->toWinnersPage(); }, "bpdrul", "Edit1", "b."},
-        {"winners page, Next focused",
-         [this] {
-             this->toWinnersPage();
-             for (int tab = 0; tab < 9; ++tab)
-                 this->d().press(Key::Tab);
-             ASSERT_EQ(this->d().focused(), "Button2");
-         },
-         "bpdu", nullptr, nullptr}, // the arrows move a button's focus, as they always did
-        {"winners page, in the first amount",
-         [this] {
-             this->toWinnersPage();
-             this->d().press(Key::Tab);
-             this->d().press(Key::Tab);
-             ASSERT_EQ(this->d().focused(), "SpinEdit1");
-         },
-         "dudduurl", "SpinEdit1", "1000000"},
-        {"finished draw",
-         [this] {
-             this->toDrawPage();
-             this->fullDraw();
-         },
-         "drul", nullptr, nullptr},
-    };
-    const auto keyOf = [](char letter) {
-        switch (letter) {
-        case 'd':
-            return ShowKey::PageDown;
-        case 'r':
-            return ShowKey::Right;
-        case 'u':
-            return ShowKey::PageUp;
-        case 'l':
-            return ShowKey::Left;
-        case 'b':
-            return ShowKey::B;
-        default:
-            return ShowKey::Period;
-        }
-    };
-    for (const bool presenting : {false, true}) {
-        for (const Case& c : cases) {
-            this->restart();
-            Driver& d = this->d();
-            c.reach();
-            if (presenting)
-                d.pressShowKey(ShowKey::F5);
-            const std::string where =
-                std::string(c.where) + (presenting ? ", presenting" : ", windowed");
-            auto before = this->observe();
-            for (const char* key = c.keys; *key != '\0'; ++key)
-                d.pressShowKey(keyOf(*key));
-            if (c.typedIn != nullptr) {
-                EXPECT_EQ(d.text(c.typedIn), c.typedNow) << where << ": typed as letters";
-                before.firstName = d.text("Edit1");
-            }
-            this->expectUnchanged(before, where);
-            EXPECT_EQ(d.presenting(), presenting) << where;
-            EXPECT_FALSE(d.blackScreen()) << where;
-        }
     }
 }
 
@@ -377,8 +318,76 @@ TYPED_TEST_P(Presenting, LeavingMidRaceKeepsTheRace) {
 }
 
 REGISTER_TYPED_TEST_SUITE_P(Presenting, F5F11AndEscOnEveryPage, TheMessageBoxKeepsItsKeys,
-                            TheRemoteActsOnTheAudiencePageOnly, PageDownAndRightRunTheDraw,
-                            BlackTheScreenAndBringTheShowBack, AHeldKeyIsOnePress,
-                            LeavingMidRaceKeepsTheRace);
+                            PageDownAndRightRunTheDraw, BlackTheScreenAndBringTheShowBack,
+                            AHeldKeyIsOnePress, LeavingMidRaceKeepsTheRace);
+
+// The remote's keys act on the audience page only; elsewhere a letter is typed where the focus
+// takes text, Page Down or Right never turns a page, and no page key changes an amount (a remote
+// clicked too early, on the operator's page, must not rewrite a prize). A row for each place,
+// windowed and presenting:
+//
+//   const bool remote = registerRows("Qt", "Remote", remoteRows<QtDriverFactory>());
+template <class Factory> std::vector<FixtureRow<Presenting<Factory>>> remoteRows() {
+    using Fixture = Presenting<Factory>;
+    struct Case {
+        const char* where;
+        std::function<void(Fixture&)> reach;
+        const char* keys;     // what the presenter presses, one letter a key
+        const char* typedIn;  // the focused edit
+        const char* typedNow; // its text afterwards
+    };
+    // b: B, p: ".", d: Page Down, r: Right, u: Page Up, l: Left. In a name the letters come
+    // first, typed over its selected text; the arrows then only move the caret.
+    const std::vector<Case> cases{
+        {"intro", [](Fixture&) {}, "bpdrul", nullptr, nullptr},
+        {"winners page", [](Fixture& f) { f.toWinnersPage(); }, "bpdrul", "Edit1", "b."},
+        {"winners page, Next focused",
+         [](Fixture& f) {
+             f.toWinnersPage();
+             for (int tab = 0; tab < 9; ++tab)
+                 f.d().press(Key::Tab);
+             ASSERT_EQ(f.d().focused(), "Button2");
+         },
+         "bpdu", nullptr, nullptr}, // the arrows move a button's focus, as they always did
+        {"winners page, in the first amount",
+         [](Fixture& f) {
+             f.toWinnersPage();
+             f.d().press(Key::Tab);
+             f.d().press(Key::Tab);
+             ASSERT_EQ(f.d().focused(), "SpinEdit1");
+         },
+         "dudduurl", "SpinEdit1", "1000000"},
+        {"finished draw",
+         [](Fixture& f) {
+             f.toDrawPage();
+             f.fullDraw();
+         },
+         "drul", nullptr, nullptr},
+    };
+    std::vector<FixtureRow<Fixture>> rows;
+    for (const bool presenting : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string where =
+                std::string(c.where) + (presenting ? ", presenting" : ", windowed");
+            rows.push_back({where, [c, presenting, where](Fixture& f) {
+                                Driver& d = f.d();
+                                c.reach(f);
+                                if (presenting)
+                                    d.pressShowKey(ShowKey::F5);
+                                auto before = f.observe();
+                                for (const char* key = c.keys; *key != '\0'; ++key)
+                                    d.pressShowKey(remoteKeyOf(*key));
+                                if (c.typedIn != nullptr) {
+                                    EXPECT_EQ(d.text(c.typedIn), c.typedNow) << "typed as letters";
+                                    before.firstName = d.text("Edit1");
+                                }
+                                f.expectUnchanged(before, where);
+                                EXPECT_EQ(d.presenting(), presenting);
+                                EXPECT_FALSE(d.blackScreen());
+                            }});
+        }
+    }
+    return rows;
+}
 
 } // namespace behaviour

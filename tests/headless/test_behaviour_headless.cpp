@@ -8,4 +8,5 @@ namespace behaviour {
 INSTANTIATE_TYPED_TEST_SUITE_P(Headless, Behaviour, HeadlessDriverFactory);
 INSTANTIATE_TYPED_TEST_SUITE_P(Headless, HeldKeys, HeadlessDriverFactory);
 INSTANTIATE_TYPED_TEST_SUITE_P(Headless, Presenting, HeadlessDriverFactory);
+const bool remote = registerRows("Headless", "Remote", remoteRows<HeadlessDriverFactory>());
 } // namespace behaviour

@@ -27,4 +27,5 @@ const bool inputPolicy = registerRows<QtDriverFactory>(
                                       .amounts = {PastePath::Keys, PastePath::Menu}}));
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, HeldKeys, QtDriverFactory);
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, Presenting, QtDriverFactory);
+const bool remote = registerRows("Qt", "Remote", remoteRows<QtDriverFactory>());
 } // namespace behaviour

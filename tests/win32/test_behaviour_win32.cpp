@@ -17,4 +17,5 @@ const bool inputPolicy = registerRows<Win32DriverFactory>(
                                .amounts = {PastePath::Keys, PastePath::Menu}}));
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, HeldKeys, Win32DriverFactory);
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, Presenting, Win32DriverFactory);
+const bool remote = registerRows("Win32", "Remote", remoteRows<Win32DriverFactory>());
 } // namespace behaviour
