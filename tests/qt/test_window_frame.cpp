@@ -2,12 +2,16 @@
 // message box, and closing at any moment.
 #include "window_fixture.h"
 
+#include "input_events.h"
+
 #include "ui/app_title.h"
 #include "ui/qt/app_icon.h"
 #include "ui/qt/qt_text.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -92,6 +96,39 @@ TEST_F(WindowTest, TheMessageBoxHasNoIconOneOkAndTheApplicationTitle) {
         const std::string program = ui::qt::toUtf8(QCoreApplication::applicationFilePath());
         EXPECT_EQ(shown.title(), ui::applicationTitle(program));
         EXPECT_NE(box->windowTitle(), window.windowTitle());
+        shown.press(behaviour::Key::Enter);
+    });
+    driver.click("Button2");
+    EXPECT_TRUE(inspected);
+}
+
+// The message reads as plain text that the mouse does not select, as a Windows message box's;
+// Ctrl+C copies it whole, title and text, as there.
+TEST_F(WindowTest, TheMessageIsCopiedWholeWithCtrlCAndNotSelectedByTheMouse) {
+    toWinnersPage();
+    bool inspected = false;
+    driver.onMessageBox([&](behaviour::MessageBox& shown) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        QLabel* text = nullptr;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == box->text())
+                text = label;
+        }
+        ASSERT_NE(text, nullptr) << "the message shows as it reads";
+        const int middle = text->height() / 2;
+        QTest::mousePress(text, Qt::LeftButton, {}, QPoint(1, middle));
+        QTest::mouseMove(text, QPoint(text->width() - 1, middle));
+        QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(text->width() - 1, middle));
+        EXPECT_FALSE(text->hasSelectedText()) << "a drag over the message selects nothing";
+        QGuiApplication::clipboard()->clear();
+        // As the window system hands the key to the box.
+        qtinput::key(*box->windowHandle(), Qt::Key_C, Qt::ControlModifier, QString());
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(copied.contains(box->windowTitle())) << copied.toStdString();
+        EXPECT_TRUE(copied.contains(box->text())) << copied.toStdString();
+        EXPECT_TRUE(shown.open()) << "copying leaves the box open";
         shown.press(behaviour::Key::Enter);
     });
     driver.click("Button2");
