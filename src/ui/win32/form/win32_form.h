@@ -156,6 +156,7 @@ private:
     // While the frame and place change: the layout waits until both are done.
     bool layoutHeld_ = false;
     WINDOWPLACEMENT windowedPlacement_{};
+    RECT windowedRect_{}; // on the screen, frame included
     LONG windowedStyle_ = 0;
     POINT windowedScroll_{};
     // The windowed fonts, kept while presenting for the way back.
