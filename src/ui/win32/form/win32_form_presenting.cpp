@@ -135,8 +135,7 @@ void Win32Form::startPresenting(ShowOn where) {
     presenting_ = true;
     SetWindowLongW(window_, GWL_STYLE, windowedStyle_ & ~aroundTheContents);
     coverMonitor(monitor);
-    // The windowed fonts wait for the way back.
-    windowedFonts_ = applyScale(std::make_unique<FontCache>());
+    applyScale();
     idlePointer_.start(window_);
 }
 
@@ -162,7 +161,7 @@ void Win32Form::stopPresenting() {
                      SWP_NOMOVE | SWP_NOSIZE | keepOrderAndFocus | SWP_FRAMECHANGED);
     }
     layoutHeld_ = false;
-    (void)applyScale(windowedFonts_ ? std::move(windowedFonts_) : std::make_unique<FontCache>());
+    applyScale();
     // Scrolled as it was (as far as the contents now reach, if the page turned meanwhile).
     for (const auto& [bar, position] :
          {std::pair{SB_HORZ, windowedScroll_.x}, std::pair{SB_VERT, windowedScroll_.y}}) {
