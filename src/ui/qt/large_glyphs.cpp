@@ -4,12 +4,15 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ui::qt {
 
@@ -35,19 +38,45 @@ QImage colouredGlyph(const QImage& coverage, QColor colour) {
     return glyph;
 }
 
-void drawGlyphs(QPainter& painter, const QGlyphRun& run, QPointF origin, QColor colour) {
+// A glyph ready to draw: its coverage in the colour, and its image's corner from its origin.
+struct ColouredGlyph {
+    QImage image;
+    QPointF corner;
+};
+
+// The glyphs of one face drawn so far in this text: a paragraph has a few dozen letters in two
+// hundred places, and each is made once.
+struct FaceGlyphs {
+    QRawFont font;
+    QHash<quint32, ColouredGlyph> glyphs;
+};
+
+const ColouredGlyph& glyphOf(FaceGlyphs& face, quint32 index, QColor colour) {
+    const auto known = face.glyphs.constFind(index);
+    if (known != face.glyphs.constEnd())
+        return *known;
+    const QImage coverage = face.font.alphaMapForGlyph(index, QRawFont::PixelAntialiasing);
+    // The image's corner from the glyph's origin, in whole pixels as the glyph cache has it.
+    const QPointF corner = face.font.boundingRect(index).topLeft();
+    return *face.glyphs.insert(
+        index, {coverage.isNull() ? QImage() : colouredGlyph(coverage, colour), corner});
+}
+
+void drawGlyphs(QPainter& painter, const QGlyphRun& run, QPointF origin, QColor colour,
+                std::vector<FaceGlyphs>& made) {
     const QRawFont font = run.rawFont();
+    auto face = std::find_if(made.begin(), made.end(),
+                             [&font](const FaceGlyphs& f) { return f.font == font; });
+    if (face == made.end())
+        face = made.insert(made.end(), FaceGlyphs{font, {}});
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const QImage coverage = font.alphaMapForGlyph(glyphs[i], QRawFont::PixelAntialiasing);
-        if (coverage.isNull())
+        const ColouredGlyph& glyph = glyphOf(*face, glyphs[i], colour);
+        if (glyph.image.isNull())
             continue; // a space
-        // The image's corner from the glyph's origin, in whole pixels as the glyph cache has it.
-        const QRectF ink = font.boundingRect(glyphs[i]);
-        const QPointF at = origin + positions[i] + ink.topLeft();
-        painter.drawImage(QPointF(std::round(at.x()), std::round(at.y())),
-                          colouredGlyph(coverage, colour));
+        const QPointF at = origin + positions[i] + glyph.corner;
+        painter.drawImage(QPointF(std::round(at.x()), std::round(at.y())), glyph.image);
     }
 }
 } // namespace
@@ -78,13 +107,14 @@ void drawLargeText(QPainter& painter, QPaintDevice& device, const QRect& box, in
     // A text longer than its box is cut at the box's edges, as drawText cuts it.
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
+    std::vector<FaceGlyphs> made;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const qreal left =
             (flags & Qt::AlignHCenter) != 0 ? (box.width() - line.horizontalAdvance()) / 2 : 0;
         const QPointF origin(box.x() + left, box.y());
         for (const QGlyphRun& run : line.glyphRuns())
-            drawGlyphs(painter, run, origin, colour);
+            drawGlyphs(painter, run, origin, colour, made);
     }
     painter.restore();
 }
