@@ -8,7 +8,9 @@
 namespace ui::qt {
 
 void TextLabel::paintEvent(QPaintEvent* event) {
-    if (textFormat() != Qt::PlainText || text().isEmpty() || !drawnAsPaths(font())) {
+    // On a screen scaled by the toolkit the glyphs' images would be stretched: Qt draws there.
+    if (textFormat() != Qt::PlainText || text().isEmpty() || devicePixelRatio() != 1.0 ||
+        !drawnAsPaths(font())) {
         QLabel::paintEvent(event);
         return;
     }
