@@ -270,8 +270,11 @@ protected:
             if (navigationShows) {
                 EXPECT_EQ(contents, e->contents) << page;
             }
-            EXPECT_EQ(QFontInfo(widget("Label2").font()).pixelSize(), e->numberFont);
-            EXPECT_EQ(QFontInfo(widget("Label3").font()).pixelSize(), e->winnerLineFont);
+            // Where they show: a page not shown takes its scale when it next shows.
+            if (driver.shown("Label2")) {
+                EXPECT_EQ(QFontInfo(widget("Label2").font()).pixelSize(), e->numberFont);
+                EXPECT_EQ(QFontInfo(widget("Label3").font()).pixelSize(), e->winnerLineFont);
+            }
         }
         // Around the contents, the monitor shows the form's own colour and nothing else.
         const QColor face = window.palette().color(QPalette::Window);
@@ -403,6 +406,24 @@ TEST_F(Presenting, EveryPageScaledAndCentredOnTheScreen) {
     waitUntilPresenting(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frameOnTheServer() == windowed; }, 10'000))
         << "the window's place and size come back";
+}
+
+// A page that was not shown when presenting started or ended takes the scale of the moment when
+// it shows: presenting, the intro reached with Back from the winners page; windowed again, the
+// winners page reached with Next from the intro.
+TEST_F(Presenting, APageShownLaterShowsAtTheScaleOfTheMoment) {
+    ASSERT_TRUE(server.open());
+    toWinnersPage();
+    driver.pressShowKey(ShowKey::F5);
+    waitUntilPresenting(true);
+    driver.click("Button1");
+    ASSERT_TRUE(driver.shown("StaticText1"));
+    checkPresentingPage("Uvod");
+    driver.press(Key::Escape);
+    waitUntilPresenting(false);
+    toWinnersPage();
+    ASSERT_TRUE(driver.shown("Edit1"));
+    expectPlacesAndFonts("vyherci", form.scale(), window.clientArea().mapToGlobal(QPoint(0, 0)));
 }
 
 // Two monitors side by side, a laptop's (the primary one) and a projector's: F5 presents on the

@@ -273,6 +273,48 @@ TEST_P(PresentingOnAMonitor, F5CoversTheProjectorAndF11ThisMonitorAloneWithEvery
     EXPECT_EQ(text(frame), text(windowed)) << "back where it was";
 }
 
+// A page whose controls were made before, and that was not shown when the show started or ended,
+// takes the scale of the moment when it shows: presenting, the winners page reached with Next;
+// windowed again, the intro reached with Back.
+TEST_P(PresentingOnAMonitor, APageMadeBeforeShowsAtTheScaleOfTheMoment) {
+    SetWindowPos(form, nullptr, monitor.area.left + 40, monitor.area.top + 30, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+    driver.pump();
+    driver.click("Button2"); // the winners page, its fields made windowed
+    driver.click("Button1");
+    ASSERT_EQ(driver.shownPage(), "Uvod");
+    driver.pressShowKey(behaviour::ShowKey::F11);
+    ASSERT_TRUE(driver.presenting()) << monitor.name;
+    driver.click("Button2");
+    ASSERT_EQ(driver.shownPage(), "vyherci");
+    expectScaled("vyherci");
+    driver.press(behaviour::Key::Escape);
+    ASSERT_FALSE(driver.presenting());
+    driver.click("Button1");
+    ASSERT_EQ(driver.shownPage(), "Uvod");
+    // Windowed, every text of the intro at its layout place within the page and in its font, at
+    // the scale of the screen.
+    const ui::LayoutScale windowed = driver.window().scale();
+    for (const LayoutRow& row : forms::losujLayout().subspan(1)) {
+        if (row.parent != "Uvod" || !driver.shown(row.name))
+            continue;
+        RECT place = relativeTo(placeOf(row.name), placeOf(row.parent));
+        const ui::Rect design = windowed.rect(row.rect);
+        RECT want{design.left, design.top, design.left + design.width, design.top + design.height};
+        if (row.autoSize) { // sized to its text: where the text starts
+            place.right = place.left;
+            place.bottom = place.top;
+            want.right = want.left;
+            want.bottom = want.top;
+        }
+        EXPECT_EQ(text(place), text(want)) << monitor.name << ", windowed: " << row.name;
+        LOGFONTW font{};
+        GetObjectW(fontOf(row.name), sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, -windowed.fontPixels(row.font->height))
+            << monitor.name << ", windowed: " << row.name << ": the font";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Monitors, PresentingOnAMonitor, ::testing::ValuesIn(monitors),
                          [](const auto& shown) { return "at" + std::string(shown.param.name); });
 

@@ -39,6 +39,10 @@ MainWindow::MainWindow(const QString& title, QSize outerSize)
     scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scrollArea_->setWidgetResizable(false);
     scrollArea_->setWidget(clientArea_);
+    // The window fills its background in the form's colour once, under everything: the scroll
+    // area's viewport filling the same colour over it again cost a second pass over most of a
+    // full-screen window (3 ms of F5's first frame at 3840x2160).
+    scrollArea_->viewport()->setAutoFillBackground(false);
     setCentralWidget(scrollArea_);
     new WheelScrolling(*scrollArea_); // owned by the scroll area
     // Until the frame is known, the whole outer size is client area.

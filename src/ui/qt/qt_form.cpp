@@ -1,8 +1,8 @@
 #include "ui/qt/qt_form.h"
 
-#include "ui/layout_tree.h"
 #include "ui/qt/amount_spin_box.h"
 #include "ui/qt/client_area.h"
+#include "ui/qt/control_setup.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/held_keys.h"
 #include "ui/qt/layout_metrics.h"
@@ -42,9 +42,10 @@ const LayoutFont& formFontOf(const LayoutRow& form) {
 } // namespace
 
 QtForm::QtForm(std::span<const LayoutRow> layout)
-    : Form(layout.front()), window_(std::make_unique<MainWindow>(
-                                toQString(layout.front().text),
-                                QSize(layout.front().rect.width, layout.front().rect.height))),
+    : Form(layout.front()), tree_(layout),
+      window_(std::make_unique<MainWindow>(
+          toQString(layout.front().text),
+          QSize(layout.front().rect.width, layout.front().rect.height))),
       scale_(measuredLayoutScale(formFontOf(layout.front()), screenDpi())),
       formFont_(formFontOf(layout.front())) {
     const LayoutRow& form = layout.front();
@@ -79,7 +80,11 @@ PageControl& QtForm::createPageControl(const LayoutRow& row) {
 }
 
 TabSheet& QtForm::createTabSheet(const LayoutRow& row) {
-    return adopt(std::make_unique<QtTabSheet>(row, get<QtPageControl>(row.parent), scale_));
+    auto& page = adopt(std::make_unique<QtTabSheet>(
+        row, get<QtPageControl>(row.parent),
+        [this, &row](const LayoutScale& scale) { scalePage(row, scale); }));
+    applyPageFont(row, scale_);
+    return page;
 }
 
 Button& QtForm::createButton(const LayoutRow& row) {
@@ -106,17 +111,41 @@ Timer& QtForm::createTimer(const LayoutRow& row) {
     return adopt(std::make_unique<QtTimer>(row, *window_));
 }
 
-void QtForm::applyScale(const LayoutScale& scale) {
-    if (scale.presenting()) {
-        LayoutFont windowFont = formFont_;
-        windowFont.height = scale.formFontPixels(windowFont.height);
-        window_->setFont(resolvedFont(windowFont));
-    } else {
-        // Windowed, the window's font is the application's, the message box's too.
-        window_->setFont(QApplication::font());
-    }
+QFont QtForm::windowFontAt(const LayoutScale& scale) const {
+    if (!scale.presenting())
+        return QApplication::font(); // the message box's too
+    LayoutFont windowFont = formFont_;
+    windowFont.height = scale.formFontPixels(windowFont.height);
+    return resolvedFont(windowFont);
+}
+
+// Every page carries a font of its own: a new window font then stops at the pages, and reaches the
+// controls of a page only when that page takes its scale.
+void QtForm::applyPageFont(const LayoutRow& page, const LayoutScale& scale) {
+    QWidget& widget = *widgetOf(page.name);
+    if (page.font)
+        applyFont(widget, *page.font, scale);
+    else
+        widget.setFont(windowFontAt(scale));
+}
+
+void QtForm::scalePage(const LayoutRow& page, const LayoutScale& scale) {
+    applyPageFont(page, scale);
     for (const auto& component : components()) {
-        if (auto* holder = dynamic_cast<WidgetHolder*>(component.get()))
+        auto* holder = dynamic_cast<WidgetHolder*>(component.get());
+        if (holder != nullptr && component->kind() != ControlKind::TabSheet &&
+            tree_.pageOf(component->layoutRow()) == &page)
+            holder->applyScale(scale);
+    }
+}
+
+void QtForm::applyScale(const LayoutScale& scale) {
+    window_->setFont(windowFontAt(scale));
+    // The window's own controls now; each page now if it shows, else when it next shows.
+    for (const auto& component : components()) {
+        auto* holder = dynamic_cast<WidgetHolder*>(component.get());
+        if (holder != nullptr && (component->kind() == ControlKind::TabSheet ||
+                                  tree_.pageOf(component->layoutRow()) == nullptr))
             holder->applyScale(scale);
     }
 }

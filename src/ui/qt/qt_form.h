@@ -4,10 +4,12 @@
 #include "ui/control_factory.h"
 #include "ui/form.h"
 #include "ui/layout_scale.h"
+#include "ui/layout_tree.h"
 
 #include <memory>
 #include <span>
 
+class QFont;
 class QWidget;
 
 namespace ui::qt {
@@ -31,8 +33,9 @@ public:
     MainWindow& window() const { return *window_; }
     // The scale of the windowed program, which this screen's dpi sets.
     const LayoutScale& scale() const { return scale_; }
-    // Places, sizes and fonts every control of every page, and the window's font, at a scale:
-    // the presenting one, or the windowed one again.
+    // Places, sizes and fonts the window's own controls, the page shown and every control on it,
+    // and the window's font, at a scale: the presenting one, or the windowed one again. A page not
+    // shown takes the scale when it is next shown.
     void applyScale(const LayoutScale& scale);
     // The widget that shows the named control, or nullptr.
     QWidget* widgetOf(std::string_view name) const;
@@ -49,7 +52,14 @@ private:
     SpinEdit& createSpinEdit(const LayoutRow& row) override;
     Timer& createTimer(const LayoutRow& row) override;
     void orderKeyboardStops(std::span<const LayoutRow> layout);
+    // The window's font at a scale: the application's while windowed.
+    QFont windowFontAt(const LayoutScale& scale) const;
+    // The page's own font, or the window's set on the page itself, at a scale.
+    void applyPageFont(const LayoutRow& page, const LayoutScale& scale);
+    // The page and every control on it at a scale.
+    void scalePage(const LayoutRow& page, const LayoutScale& scale);
 
+    LayoutTree tree_;
     std::unique_ptr<MainWindow> window_;
     LayoutScale scale_;
     LayoutFont formFont_;

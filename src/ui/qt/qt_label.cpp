@@ -4,6 +4,7 @@
 #include "ui/qt/control_setup.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/shown_text_accessible.h"
+#include "ui/qt/text_label.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -34,7 +35,7 @@ private:
 } // namespace
 
 QtLabel::QtLabel(const LayoutRow& row, QWidget& parent, const LayoutScale& scale)
-    : WidgetControl(row, new QLabel(&parent)), label_(static_cast<QLabel*>(widget())) {
+    : WidgetControl(row, new TextLabel(&parent)), label_(static_cast<QLabel*>(widget())) {
     applyLayoutRow(*label_, row, scale);
     applyLabelColors(*label_, row);
     label_->setTextFormat(Qt::PlainText);

@@ -31,7 +31,11 @@ TabSheet& QtPageControl::activePage() const {
 }
 
 void QtPageControl::setActivePage(TabSheet& page) {
-    stack_->setCurrentWidget(dynamic_cast<QtTabSheet&>(page).widget());
+    auto& sheet = dynamic_cast<QtTabSheet&>(page);
+    if (stack_->currentWidget() == sheet.widget())
+        return;
+    sheet.aboutToShow(); // its scale before its first frame
+    stack_->setCurrentWidget(sheet.widget());
 }
 
 QWidget& QtPageControl::addPage(QtTabSheet& sheet, std::string_view name) {
@@ -42,15 +46,30 @@ QWidget& QtPageControl::addPage(QtTabSheet& sheet, std::string_view name) {
     return *page;
 }
 
-QtTabSheet::QtTabSheet(const LayoutRow& row, QtPageControl& pages, const LayoutScale& scale)
-    : WidgetControl(row, &pages.addPage(*this, row.name)) {
-    applyScale(scale);
+QtTabSheet::QtTabSheet(const LayoutRow& row, QtPageControl& pages, Rescale rescale)
+    : WidgetControl(row, &pages.addPage(*this, row.name)), pages_(pages),
+      rescale_(std::move(rescale)) {}
+
+bool QtTabSheet::current() const {
+    return pages_.widget() != nullptr &&
+           static_cast<const QStackedWidget*>(pages_.widget())->currentWidget() == widget();
 }
 
-// The page control places its pages; a page takes only its font from its row.
 void QtTabSheet::applyScale(const LayoutScale& scale) {
-    if (layoutRow().font)
-        applyFont(*widget(), *layoutRow().font, scale);
+    if (current()) {
+        pendingScale_.reset();
+        rescale_(scale);
+    } else {
+        pendingScale_ = scale;
+    }
+}
+
+void QtTabSheet::aboutToShow() {
+    if (!pendingScale_)
+        return;
+    const LayoutScale scale = *pendingScale_;
+    pendingScale_.reset();
+    rescale_(scale);
 }
 
 } // namespace ui::qt

@@ -5,6 +5,8 @@
 #include "ui/layout_scale.h"
 #include "ui/qt/widget_control.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QStackedWidget;
@@ -29,13 +31,29 @@ private:
     std::vector<QtTabSheet*> pages_;
 };
 
+// A page takes a new scale (its font, and its controls' places and fonts) when it is shown, not
+// while another page shows: entering and leaving presenting redo the page on screen alone, and a
+// page that is never shown at that scale costs nothing.
 class QtTabSheet final : public WidgetControl<TabSheet> {
 public:
-    QtTabSheet(const LayoutRow& row, QtPageControl& pages, const LayoutScale& scale);
+    // Scales the page itself and every control on it; the form knows which those are.
+    using Rescale = std::function<void(const LayoutScale&)>;
+
+    QtTabSheet(const LayoutRow& row, QtPageControl& pages, Rescale rescale);
     // Which page shows is the page control's business; the page's own setting stays "visible".
     bool visible() const override { return true; }
     void setVisible(bool /*visible*/) override {}
+    // At once on the page shown; otherwise kept until the page is next shown.
     void applyScale(const LayoutScale& scale) override;
+    // The page control is about to show the page: a scale kept for it is taken now.
+    void aboutToShow();
+
+private:
+    bool current() const;
+
+    QtPageControl& pages_;
+    Rescale rescale_;
+    std::optional<LayoutScale> pendingScale_;
 };
 
 } // namespace ui::qt

@@ -3,13 +3,14 @@
 #include "ui/qt/control_setup.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/shown_text_accessible.h"
+#include "ui/qt/text_label.h"
 
 #include <QLabel>
 
 namespace ui::qt {
 
 QtStaticText::QtStaticText(const LayoutRow& row, QWidget& parent, const LayoutScale& scale)
-    : WidgetControl(row, new QLabel(&parent)) {
+    : WidgetControl(row, new TextLabel(&parent)) {
     auto* label = static_cast<QLabel*>(widget());
     applyLayoutRow(*label, row, scale);
     applyLabelColors(*label, row);

@@ -172,6 +172,7 @@ void Win32Form::buildControlsOn(const LayoutRow& page) {
         control->build(); // in its place at the form's scale, as at start
         control->setFont(fonts_->get(fontOf(*row), fontPixels(*row)), false);
     }
+    catchUpWithScale();
 }
 
 void Win32Form::buildControlsOf(const LayoutRow& row) {
@@ -226,21 +227,16 @@ int Win32Form::fontPixels(const LayoutRow& row) const {
 void Win32Form::applyDpi(int dpi) {
     // The layout's own pixels hold at 96 dpi whatever the form font measures; on a screen of
     // another dpi, the height of "0" in the scaled form font decides.
-    auto fonts = std::make_unique<FontCache>();
     screenScale_ = LayoutScale{dpi, designTextHeight};
     if (dpi != designDpi) {
         const LayoutFont formFont = fontOf(layout_.front());
         screenScale_.textHeight =
-            measureTextHeight(fonts->get(formFont, screenScale_.formFontPixels(formFont.height)));
+            measureTextHeight(fonts_->get(formFont, screenScale_.formFontPixels(formFont.height)));
     }
-    windowedFonts_.reset(); // made for the other dpi
-    (void)applyScale(std::move(fonts));
+    applyScale();
 }
 
-std::unique_ptr<FontCache> Win32Form::applyScale(std::unique_ptr<FontCache> fonts) {
-    // The old fonts stay alive until every control has its new one; the caller keeps them or
-    // lets them go.
-    std::unique_ptr<FontCache> previous = std::exchange(fonts_, std::move(fonts));
+void Win32Form::applyScale() {
     if (presenting_) {
         RECT client{};
         GetClientRect(window_, &client);
@@ -251,13 +247,44 @@ std::unique_ptr<FontCache> Win32Form::applyScale(std::unique_ptr<FontCache> font
     }
     applyFonts();
     updateScrollBars();
-    return previous;
+}
+
+// --- Pages not shown: their controls take the scale when the page next shows
+
+bool Win32Form::waitsForItsPageToShow(const LayoutRow& row) const {
+    const LayoutRow* page = row.kind == ControlKind::TabSheet ? &row : tree_.pageOf(row);
+    for (; page != nullptr; page = tree_.pageOf(*page)) {
+        const auto* owner = dynamic_cast<const Win32PageControl*>(find(page->parent));
+        if (owner != nullptr && &owner->activePage().layoutRow() != page)
+            return true;
+    }
+    return false;
+}
+
+bool Win32Form::holdBackForItsPage(Win32Control& control) {
+    if (!waitsForItsPageToShow(control.row()))
+        return false;
+    if (std::ranges::find(waitingForPage_, &control) == waitingForPage_.end())
+        waitingForPage_.push_back(&control);
+    return true;
+}
+
+void Win32Form::catchUpWithScale() {
+    std::erase_if(waitingForPage_, [this](Win32Control* control) {
+        const LayoutRow& row = control->row();
+        if (waitsForItsPageToShow(row))
+            return false;
+        // Before the page shows: no drawing of its own is needed.
+        control->setFont(fonts_->get(fontOf(row), fontPixels(row)), false);
+        control->place(scale_, row.parent.empty() ? scrollOffset_ : POINT{});
+        return true;
+    });
 }
 
 void Win32Form::applyFonts() {
     for (const auto& component : components()) {
         auto* control = dynamic_cast<Win32Control*>(component.get());
-        if (control != nullptr && control->built())
+        if (control != nullptr && control->built() && !holdBackForItsPage(*control))
             control->setFont(fonts_->get(fontOf(control->row()), fontPixels(control->row())),
                              shownOnce_);
     }
@@ -266,7 +293,7 @@ void Win32Form::applyFonts() {
 void Win32Form::placeControls() {
     for (const auto& component : components()) {
         auto* control = dynamic_cast<Win32Control*>(component.get());
-        if (control != nullptr && control->built()) {
+        if (control != nullptr && control->built() && !holdBackForItsPage(*control)) {
             const bool onForm = control->row().parent.empty();
             control->place(scale_, onForm ? scrollOffset_ : POINT{});
         }
@@ -341,7 +368,7 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
         // A projector plugged in or set to another size: the window covers its monitor anew.
         if (presenting_) {
             coverMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
-            (void)applyScale(std::make_unique<FontCache>());
+            applyScale();
         }
         return DefWindowProcW(window, message, wParam, lParam);
     case WM_DPICHANGED: {
@@ -350,7 +377,7 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
         applyDpi(HIWORD(wParam));
         if (presenting_) {
             coverMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
-            (void)applyScale(std::make_unique<FontCache>());
+            applyScale();
             return 0;
         }
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);

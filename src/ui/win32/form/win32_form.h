@@ -114,9 +114,15 @@ private:
     void modalBox(std::string_view text, UINT flags);
     void onActivate(bool active);
     // Fonts, places and scroll bars anew at the scale of the screen, or while presenting at the
-    // presenting scale of the monitor the window covers, with these fonts; returns the fonts
-    // that were in use.
-    std::unique_ptr<FontCache> applyScale(std::unique_ptr<FontCache> fonts);
+    // presenting scale of the monitor the window covers. The controls of a page not shown wait
+    // until the page next shows.
+    void applyScale();
+    // Whether the control (or page) lies on a page that its page control does not show now.
+    bool waitsForItsPageToShow(const LayoutRow& row) const;
+    // Notes a control whose page does not show, to be scaled when it does; true if so.
+    bool holdBackForItsPage(Win32Control& control);
+    // The fonts and places of the controls whose page now shows, at the form's scale.
+    void catchUpWithScale();
 
     // --- presenting
     // What the presenter's key or click in the message does; true when it is done with.
@@ -132,6 +138,9 @@ private:
     LayoutTree tree_;
     HWND window_ = nullptr;
     LayoutScale scale_;
+    // Every font the form has shown in, windowed and presenting, kept for the form's life: a
+    // second F5 or Esc makes none anew, and a control waiting for its page never holds a font
+    // that is gone.
     std::unique_ptr<FontCache> fonts_ = std::make_unique<FontCache>();
     BrushCache brushes_;
     POINT scrollOffset_{};
@@ -154,10 +163,11 @@ private:
     // While the frame and place change: the layout waits until both are done.
     bool layoutHeld_ = false;
     WINDOWPLACEMENT windowedPlacement_{};
+    RECT windowedRect_{}; // on the screen, frame included
     LONG windowedStyle_ = 0;
     POINT windowedScroll_{};
-    // The windowed fonts, kept while presenting for the way back.
-    std::unique_ptr<FontCache> windowedFonts_;
+    // Built controls on pages not shown, waiting to take the form's scale.
+    std::vector<Win32Control*> waitingForPage_;
     HWND curtain_ = nullptr; // the black screen, over everything in the window
     IdlePointer idlePointer_;
 };

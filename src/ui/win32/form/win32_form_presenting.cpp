@@ -97,15 +97,15 @@ void Win32Form::startPresenting(ShowOn where) {
         return;
     HMONITOR monitor = monitorToCover(window_, where);
     windowedPlacement_.length = sizeof windowedPlacement_;
-    if (GetWindowPlacement(window_, &windowedPlacement_) == FALSE)
+    if (GetWindowPlacement(window_, &windowedPlacement_) == FALSE ||
+        GetWindowRect(window_, &windowedRect_) == FALSE)
         return;
     windowedStyle_ = GetWindowLongW(window_, GWL_STYLE);
     windowedScroll_ = scrollOffset_;
     presenting_ = true;
     SetWindowLongW(window_, GWL_STYLE, windowedStyle_ & ~aroundTheContents);
     coverMonitor(monitor);
-    // The windowed fonts wait for the way back.
-    windowedFonts_ = applyScale(std::make_unique<FontCache>());
+    applyScale();
     idlePointer_.start(window_);
 }
 
@@ -118,12 +118,20 @@ void Win32Form::stopPresenting() {
     layoutHeld_ = true;
     // The bars come back as the contents need them, laid out below.
     SetWindowLongW(window_, GWL_STYLE, windowedStyle_ & ~(WS_HSCROLL | WS_VSCROLL));
-    SetWindowPlacement(window_, &windowedPlacement_);
-    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE |
-                     SWP_FRAMECHANGED);
+    constexpr UINT keepOrderAndFocus = SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE;
+    if (windowedPlacement_.showCmd == SW_SHOWNORMAL) {
+        // The frame, the place and the size back in one move: the placement and then the frame
+        // were two, and each had the window laid out and drawn anew.
+        const RECT& r = windowedRect_;
+        SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     keepOrderAndFocus | SWP_FRAMECHANGED);
+    } else {
+        SetWindowPlacement(window_, &windowedPlacement_);
+        SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | keepOrderAndFocus | SWP_FRAMECHANGED);
+    }
     layoutHeld_ = false;
-    (void)applyScale(windowedFonts_ ? std::move(windowedFonts_) : std::make_unique<FontCache>());
+    applyScale();
     // Scrolled as it was (as far as the contents now reach, if the page turned meanwhile).
     for (const auto& [bar, position] :
          {std::pair{SB_HORZ, windowedScroll_.x}, std::pair{SB_VERT, windowedScroll_.y}}) {

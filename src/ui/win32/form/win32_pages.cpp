@@ -96,10 +96,11 @@ RECT Win32PageControl::pageArea(const LayoutScale& scale) const {
     return RECT{inset, inset, client.right - inset, client.bottom - inset};
 }
 
+// The pages not shown are placed by the form when they next show.
 void Win32PageControl::place(const LayoutScale& scale, POINT offset) {
     WindowedControl::place(scale, offset);
-    for (Win32TabSheet* page : pages_)
-        page->place(scale, offset);
+    if (active_ != nullptr)
+        active_->place(scale, offset);
 }
 
 LRESULT Win32PageControl::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
