@@ -62,6 +62,13 @@ const ColouredGlyph& glyphOf(FaceGlyphs& face, quint32 index, QColor colour) {
         index, {coverage.isNull() ? QImage() : colouredGlyph(coverage, colour), corner});
 }
 
+// A face that draws its glyphs in colours of its own (an emoji font's bitmaps or layers): its
+// glyphs are pictures, not coverages to colour in the text's colour, and Qt draws them.
+bool inColour(const QRawFont& font) {
+    return !font.fontTable("CBDT").isEmpty() || !font.fontTable("COLR").isEmpty() ||
+           !font.fontTable("sbix").isEmpty();
+}
+
 void drawGlyphs(QPainter& painter, const QGlyphRun& run, QPointF origin, QColor colour,
                 std::vector<FaceGlyphs>& made) {
     const QRawFont font = run.rawFont();
@@ -113,8 +120,12 @@ void drawLargeText(QPainter& painter, QPaintDevice& device, const QRect& box, in
         const qreal left =
             (flags & Qt::AlignHCenter) != 0 ? (box.width() - line.horizontalAdvance()) / 2 : 0;
         const QPointF origin(box.x() + left, box.y());
-        for (const QGlyphRun& run : line.glyphRuns())
-            drawGlyphs(painter, run, origin, colour, made);
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            if (inColour(run.rawFont()))
+                painter.drawGlyphRun(origin, run); // its own colours, which a coverage lacks
+            else
+                drawGlyphs(painter, run, origin, colour, made);
+        }
     }
     painter.restore();
 }
