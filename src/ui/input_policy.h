@@ -37,7 +37,8 @@ enum class Key : std::uint8_t {
     Delete,
     B,
     Period,
-    Character, // any other key that types a character (a letter, a digit, a sign)
+    Character, // any other key that types a character (a letter, a digit, a sign), or may
+               // (where a platform tells the character only after the key)
     Other,     // a key that types nothing (Insert, Pause, a media key)
 };
 

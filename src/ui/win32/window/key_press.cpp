@@ -13,16 +13,21 @@ constexpr struct {
     WPARAM virtualKey;
     Key key;
 } namedKeys[] = {
-    {VK_SHIFT, Key::Modifier},   {VK_LSHIFT, Key::Modifier},   {VK_RSHIFT, Key::Modifier},
-    {VK_CONTROL, Key::Modifier}, {VK_LCONTROL, Key::Modifier}, {VK_RCONTROL, Key::Modifier},
-    {VK_MENU, Key::Modifier},    {VK_LMENU, Key::Modifier},    {VK_RMENU, Key::Modifier},
-    {VK_LWIN, Key::Modifier},    {VK_RWIN, Key::Modifier},     {VK_F5, Key::F5},
-    {VK_F11, Key::F11},          {VK_ESCAPE, Key::Escape},     {VK_RETURN, Key::Enter},
-    {VK_TAB, Key::Tab},          {VK_SPACE, Key::Space},       {VK_PRIOR, Key::PageUp},
-    {VK_NEXT, Key::PageDown},    {VK_LEFT, Key::Left},         {VK_RIGHT, Key::Right},
-    {VK_UP, Key::Up},            {VK_DOWN, Key::Down},         {VK_HOME, Key::Home},
-    {VK_END, Key::End},          {VK_BACK, Key::Backspace},    {VK_DELETE, Key::Delete},
-    {'B', Key::B},               {VK_OEM_PERIOD, Key::Period}, {VK_DECIMAL, Key::Period},
+    {VK_SHIFT, Key::Modifier},    {VK_LSHIFT, Key::Modifier},
+    {VK_RSHIFT, Key::Modifier},   {VK_CONTROL, Key::Modifier},
+    {VK_LCONTROL, Key::Modifier}, {VK_RCONTROL, Key::Modifier},
+    {VK_MENU, Key::Modifier},     {VK_LMENU, Key::Modifier},
+    {VK_RMENU, Key::Modifier},    {VK_LWIN, Key::Modifier},
+    {VK_RWIN, Key::Modifier},     {VK_F5, Key::F5},
+    {VK_F11, Key::F11},           {VK_ESCAPE, Key::Escape},
+    {VK_RETURN, Key::Enter},      {VK_TAB, Key::Tab},
+    {VK_SPACE, Key::Space},       {VK_PRIOR, Key::PageUp},
+    {VK_NEXT, Key::PageDown},     {VK_LEFT, Key::Left},
+    {VK_RIGHT, Key::Right},       {VK_UP, Key::Up},
+    {VK_DOWN, Key::Down},         {VK_HOME, Key::Home},
+    {VK_END, Key::End},           {VK_BACK, Key::Backspace},
+    {VK_DELETE, Key::Delete},     {'B', Key::B},
+    {VK_OEM_PERIOD, Key::Period}, {VK_DECIMAL, Key::Period},
     {VK_PACKET, Key::Character},
 };
 
@@ -33,9 +38,10 @@ Key keyOf(WPARAM virtualKey) {
     }
     if (virtualKey >= VK_F1 && virtualKey <= VK_F24)
         return Key::OtherFunctionKey;
-    // A key that types has a character on the keyboard's layout (a dead key among them).
-    return MapVirtualKeyW(static_cast<UINT>(virtualKey), MAPVK_VK_TO_CHAR) != 0 ? Key::Character
-                                                                                : Key::Other;
+    // Any other key may type: its character comes after it, as WM_CHAR, and no table of keys
+    // knows them all (Wine gives a letter composed with a dead key a virtual key that has no
+    // character on the layout; an input method sends keys of its own).
+    return Key::Character;
 }
 } // namespace
 
