@@ -45,17 +45,23 @@ def node(accessible):
     return read
 
 
+def windows_in(pid):
+    """The program's top-level accessible objects (its windows), or None while it is not on the
+    bus."""
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        application = desktop.get_child_at_index(index)
+        if application is not None and application.get_process_id() == pid:
+            return [application.get_child_at_index(i) for i in range(application.get_child_count())]
+    return None
+
+
 def windows_of(pid, attempts=3):
-    """The program's top-level objects (its windows), or None while it is not on the bus."""
+    """The program's windows read whole, or None while it is not on the bus."""
     for attempt in range(attempts):
         try:
-            desktop = Atspi.get_desktop(0)
-            for index in range(desktop.get_child_count()):
-                application = desktop.get_child_at_index(index)
-                if application is not None and application.get_process_id() == pid:
-                    return [node(application.get_child_at_index(i))
-                            for i in range(application.get_child_count())]
-            return None
+            windows = windows_in(pid)
+            return None if windows is None else [node(window) for window in windows]
         except GLib.Error:
             # An object went away while it was read (a box closing): the tree is read again.
             if attempt == attempts - 1:
@@ -100,13 +106,8 @@ def pointed(window):
 
 def pointed_in(pid):
     """What pointing finds in each of the program's windows, or None while it is not on the bus."""
-    desktop = Atspi.get_desktop(0)
-    for index in range(desktop.get_child_count()):
-        application = desktop.get_child_at_index(index)
-        if application is not None and application.get_process_id() == pid:
-            return [entry for i in range(application.get_child_count())
-                    for entry in pointed(application.get_child_at_index(i))]
-    return None
+    windows = windows_in(pid)
+    return None if windows is None else [entry for window in windows for entry in pointed(window)]
 
 
 def main():
