@@ -466,6 +466,12 @@ TEST_F(Presenting, F5CoversTheProjectorAndF11TheWindowsMonitorOnly) {
     for (const Place& place : places) {
         SCOPED_TRACE(place.what);
         if (place.at) {
+            // QWidget::move places the frame by the frame margins the toolkit last heard of. Just
+            // after Esc those may still be the full screen's (none), and the window would land a
+            // frame's width off; so wait until the toolkit and the server agree on the frame.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return window.frameGeometry() == frameOnTheServer(); }, 20000))
+                << "the toolkit's frame and the server's differ";
             window.move(*place.at);
             // A window manager on a busy machine may take seconds to place it.
             ASSERT_TRUE(
