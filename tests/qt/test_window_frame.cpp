@@ -39,9 +39,18 @@ TEST_F(WindowTest, OpensCentredWithTitleMinimiseAndCloseButNoMaximise) {
     EXPECT_LE(centreOffset.manhattanLength(), 2) << "centred on the whole desktop";
 }
 
+// The program carries the coin as pixels; each size must be the picture the icon theme installs.
 TEST_F(WindowTest, TheWindowCarriesTheCoinInTheSizesAWindowShows) {
     const QIcon icon = ui::qt::applicationIcon();
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage installed(
+            QStringLiteral(KALMISENO_ICON_THEME "/%1x%1/apps/kalmiseno.png").arg(size.width()));
+        ASSERT_FALSE(installed.isNull()) << size.width();
+        // Both through a pixmap, which may keep its pixels premultiplied.
+        EXPECT_EQ(icon.pixmap(size).toImage(), QPixmap::fromImage(installed).toImage())
+            << size.width() << " px";
+    }
 }
 
 // The contents reach 617 x 409, or 617 x 377 while Back and Next are hidden.
