@@ -1,7 +1,6 @@
 // The Qt front end's tests run in one QApplication, on the offscreen platform unless the caller
 // chose another (an Xvfb display, to watch them), with heap figures that the soak can read.
 #include "exact_heap.h"
-#include "ui/qt/fonts.h"
 
 #include <QApplication>
 
@@ -11,8 +10,6 @@ int main(int argc, char** argv) {
     qttest::restartWithExactHeapFigures(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The faces the program draws in, as it chooses them.
-    ui::qt::preferOpenTypeFaces();
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -346,15 +346,20 @@ TEST_F(Presenting, EveryPageScaledAndCentredOnTheScreen) {
     driver.press(Key::Escape);
     waitUntilPresenting(false);
 
-    // The number's height on the screen, windowed and presenting: larger by the factor.
+    // The number's height on the screen, windowed and presenting: larger by the factor. Its
+    // digits stand whole in their grey panel, with room below them (a face with other line
+    // metrics would push them down against its bottom edge and cut them off).
     driver.click("Button2");
     const QColor lime(0, 255, 0);
     const auto numberHeight = [&] {
         const QWidget& number = widget("Label2");
-        return inkOf(screenArea(monitorOfWindow(),
-                                QRect(number.mapToGlobal(QPoint(0, 0)), number.size())),
-                     lime)
-            .height();
+        const QRect ink = inkOf(
+            screenArea(monitorOfWindow(), QRect(number.mapToGlobal(QPoint(0, 0)), number.size())),
+            lime);
+        EXPECT_TRUE(ink.isEmpty() || ink.bottom() < number.height() * 0.95)
+            << "the digits reach down to row " << ink.bottom() << " of the panel's "
+            << number.height();
+        return ink.height();
     };
     int windowedHeight = 0;
     EXPECT_TRUE(QTest::qWaitFor([&] { return (windowedHeight = numberHeight()) > 0; }, 10'000));

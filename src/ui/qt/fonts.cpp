@@ -7,8 +7,6 @@
 #include <QFontDatabase>
 #include <QSet>
 
-#include <fontconfig/fontconfig.h>
-
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,24 +30,6 @@ const QSet<QString>& installed() {
     return names;
 }
 } // namespace
-
-void preferOpenTypeFaces() {
-    static constexpr char rule[] = R"(<?xml version="1.0"?>
-<fontconfig><selectfont><rejectfont><pattern>
-<patelt name="fontformat"><string>Type 1</string></patelt>
-</pattern></rejectfont></selectfont></fontconfig>)";
-    // The system's configuration with the rule, made the current one before Qt asks fontconfig
-    // for its fonts; Qt's own start of fontconfig then keeps it. On any failure the system's
-    // configuration stands as it is.
-    FcConfig* config = FcInitLoadConfig();
-    if (config == nullptr)
-        return;
-    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rule), FcFalse) ==
-            FcTrue &&
-        FcConfigBuildFonts(config) == FcTrue)
-        FcConfigSetCurrent(config); // takes a reference of its own
-    FcConfigDestroy(config);
-}
 
 QString resolvedFamily(std::string_view face) {
     // A handful of faces serve every control: each is resolved once. Membership in the list of

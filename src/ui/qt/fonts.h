@@ -11,12 +11,6 @@ class QString;
 
 namespace ui::qt {
 
-// Leaves out the Type 1 copies of fonts, for the application about to start: call it before the
-// QApplication. FreeType parses a Type 1 face whole when it opens it, where an OpenType face is
-// read a glyph at a time; the faces the program draws in come in both formats (fonts-urw-base35),
-// and fontconfig would otherwise hand out the Type 1 Bookman, about 250 KiB more at the peak.
-void preferOpenTypeFaces();
-
 // The first candidate face for the named one that the font database knows. Fontconfig alone would
 // hand DejaVu Sans to every face the layout names, so the choice is made here.
 QString resolvedFamily(std::string_view face);

@@ -29,6 +29,5 @@ int QtApplication::run(Form& mainForm) {
 } // namespace ui::qt
 
 std::unique_ptr<ui::Application> ui::createApplication(int argc, char** argv) {
-    qt::preferOpenTypeFaces();
     return std::make_unique<qt::QtApplication>(argc, argv);
 }
