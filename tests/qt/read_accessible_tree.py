@@ -111,19 +111,13 @@ def pointed_in(pid):
 
 
 def main():
-    if len(sys.argv) > 2 and sys.argv[2] == "--point":
-        found = pointed_in(int(sys.argv[1]))
-        if found is None:
-            print(f"no program with process id {sys.argv[1]} on the bus", file=sys.stderr)
-            return 1
-        json.dump(found, sys.stdout, ensure_ascii=False, indent=1)
-        print()
-        return 0
-    windows = windows_of(int(sys.argv[1]))
-    if windows is None:
-        print(f"no program with process id {sys.argv[1]} on the accessibility bus", file=sys.stderr)
+    pid = int(sys.argv[1])
+    pointing = len(sys.argv) > 2 and sys.argv[2] == "--point"
+    found = pointed_in(pid) if pointing else windows_of(pid)
+    if found is None:
+        print(f"no program with process id {pid} on the accessibility bus", file=sys.stderr)
         return 1
-    json.dump(windows, sys.stdout, ensure_ascii=False, indent=1)
+    json.dump(found, sys.stdout, ensure_ascii=False, indent=1)
     print()
     return 0
 
