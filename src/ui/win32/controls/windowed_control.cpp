@@ -70,8 +70,11 @@ void WindowedControl::moveTo(HWND window, const RECT& place) {
     if (EqualRect(&current, &place) != FALSE)
         return;
     current = place;
-    MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top,
-               TRUE);
+    // The parent's uncovered background is erased when it next paints, not at once: a layout
+    // moves every control, and erasing after each move filled the parent's area again and again
+    // (on a full-screen window, several screens' worth of pixels for one F5).
+    SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
 }
 
 void WindowedControl::place(const LayoutScale& scale, POINT offset) {

@@ -118,7 +118,9 @@ void Win32Form::stopPresenting() {
     layoutHeld_ = true;
     // The bars come back as the contents need them, laid out below.
     SetWindowLongW(window_, GWL_STYLE, windowedStyle_ & ~(WS_HSCROLL | WS_VSCROLL));
-    constexpr UINT keepOrderAndFocus = SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE;
+    // Erased once, when the window paints at its new size and scale, not at the old scale first.
+    constexpr UINT keepOrderAndFocus =
+        SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_DEFERERASE;
     if (windowedPlacement_.showCmd == SW_SHOWNORMAL) {
         // The frame, the place and the size back in one move: the placement and then the frame
         // were two, and each had the window laid out and drawn anew.
@@ -153,8 +155,10 @@ void Win32Form::coverMonitor(HMONITOR monitor) {
     // One layout, at the new scale, once the window has its new size; nothing of what the window
     // showed before is kept, since all of it is laid out and drawn anew.
     layoutHeld_ = true;
+    // Erased once, when the window paints at the new scale, not first with the old layout on it.
     SetWindowPos(window_, HWND_TOP, area.left, area.top, area.right - area.left,
-                 area.bottom - area.top, SWP_NOOWNERZORDER | SWP_FRAMECHANGED | SWP_NOCOPYBITS);
+                 area.bottom - area.top,
+                 SWP_NOOWNERZORDER | SWP_FRAMECHANGED | SWP_NOCOPYBITS | SWP_DEFERERASE);
     layoutHeld_ = false;
     if (blackScreen_)
         showBlack(true); // over the whole window again
