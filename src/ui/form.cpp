@@ -28,6 +28,20 @@ bool Form::shows(const Control& control) const {
     return shows(*parent);
 }
 
+std::vector<Control*> Form::tabOrder(const LayoutTree& tree) const {
+    const auto pageShown = [this](const LayoutRow& page) {
+        return get<PageControl>(page.parent).activePage().name() == page.name;
+    };
+    const auto reachable = [this](const LayoutRow& row) {
+        const auto& control = get<Control>(row.name);
+        return shows(control) && control.enabled();
+    };
+    std::vector<Control*> order;
+    for (const LayoutRow* row : tree.keyboardOrder(pageShown, reachable))
+        order.push_back(&get<Control>(row->name));
+    return order;
+}
+
 Button* Form::acceleratorButton(char32_t letter) const {
     const char32_t wanted = toLowerLatin(letter);
     for (const auto& component : components_) {

@@ -10,6 +10,8 @@
 
 namespace ui {
 
+class LayoutTree;
+
 class Form : public Control {
 public:
     using Control::Control;
@@ -41,6 +43,9 @@ public:
     // Whether the control shows: visible itself, and every parent shown (a page only while it is
     // its page control's active page).
     bool shows(const Control& control) const;
+    // The controls that Tab visits now, in order: the keyboard stops on the pages shown that
+    // show and are enabled. The tree is the form's own layout.
+    std::vector<Control*> tabOrder(const LayoutTree& tree) const;
     // The button that Alt with the letter presses: the one whose caption marks it (in either
     // case), while it shows and is enabled; nullptr when there is none.
     Button* acceleratorButton(char32_t letter) const;

@@ -199,21 +199,6 @@ bool HeadlessForm::reachable(const Control& control) const {
     return !messageOpen_ && shows(control) && control.enabled();
 }
 
-std::vector<Control*> HeadlessForm::keyboardOrder() const {
-    const auto pageShown = [this](const LayoutRow& page) {
-        const auto& pages = get<HeadlessPageControl>(page.parent);
-        return pages.activePage().name() == page.name;
-    };
-    const auto reachableNow = [this](const LayoutRow& row) {
-        const auto& control = get<Control>(row.name);
-        return shows(control) && control.enabled();
-    };
-    std::vector<Control*> order;
-    for (const LayoutRow* row : tree_.keyboardOrder(pageShown, reachableNow))
-        order.push_back(&get<Control>(row->name));
-    return order;
-}
-
 void HeadlessForm::moveFocus(Control* next) {
     if (next == focus_)
         return;
@@ -240,7 +225,7 @@ void HeadlessForm::controlBecameUnavailable(Control& control) {
     if (!focusInside)
         return;
     // As a dialog does: the focus passes to the next control in the keyboard order.
-    const auto order = keyboardOrder();
+    const auto order = tabOrder(tree_);
     Control* next = nullptr;
     for (Control* candidate : order) {
         if (candidate != focus_) {
@@ -359,7 +344,7 @@ void HeadlessForm::press(Key key, Modifiers modifiers) {
         return;
     }
     if (key == Key::Tab || key == Key::ShiftTab) {
-        const auto order = keyboardOrder();
+        const auto order = tabOrder(tree_);
         if (order.empty())
             return;
         auto at = std::find(order.begin(), order.end(), focus_);

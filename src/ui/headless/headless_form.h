@@ -229,8 +229,6 @@ public:
     void dismissMessage() { messageOpen_ = false; }
 
     // --- what is on screen
-    // The controls that Tab visits, in order, as they are now.
-    std::vector<Control*> keyboardOrder() const;
     HeadlessTimer& timer() const;
     const std::string& title() const { return title_; }
 

@@ -94,7 +94,7 @@ Element describeWindow(HWND window) {
     return element;
 }
 
-HRESULT giveInteger(LONG value, VARIANT* out) {
+HRESULT answerWith(LONG value, VARIANT* out) {
     if (out == nullptr)
         return E_POINTER;
     out->vt = VT_I4;
@@ -102,7 +102,7 @@ HRESULT giveInteger(LONG value, VARIANT* out) {
     return S_OK;
 }
 
-HRESULT giveString(const std::wstring& text, BSTR* out) {
+HRESULT answerWith(const std::wstring& text, BSTR* out) {
     if (out == nullptr)
         return E_POINTER;
     *out = nullptr;
@@ -114,6 +114,13 @@ HRESULT giveString(const std::wstring& text, BSTR* out) {
 
 bool isSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+VARIANT childNumber(long id) {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
 }
 
 // A COM object is deleted by its own Release, never through its interface, which therefore has
@@ -192,24 +199,19 @@ public:
 
     // --- what is read of the window or one of its drawn texts
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        const std::optional<Element> e = element(child);
-        return e ? giveString(e->name, name) : E_INVALIDARG;
+        return read(child, &Element::name, name);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        const std::optional<Element> e = element(child);
-        return e ? giveString(e->value, value) : E_INVALIDARG;
+        return read(child, &Element::value, value);
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
-        const std::optional<Element> e = element(child);
-        return e ? giveString(e->shortcut, shortcut) : E_INVALIDARG;
+        return read(child, &Element::shortcut, shortcut);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        const std::optional<Element> e = element(child);
-        return e ? giveInteger(e->role, role) : E_INVALIDARG;
+        return read(child, &Element::role, role);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        const std::optional<Element> e = element(child);
-        return e ? giveInteger(e->state, state) : E_INVALIDARG;
+        return read(child, &Element::state, state);
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                           VARIANT child) override {
@@ -229,14 +231,14 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
         return isSelf(child) && standard_ ? standard_->get_accDescription(child, out)
-                                          : giveString({}, out);
+                                          : answerWith(std::wstring{}, out);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* out) override {
-        return giveString({}, out);
+        return answerWith(std::wstring{}, out);
     }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT, long* topic) override {
         *topic = 0;
-        return giveString({}, file);
+        return answerWith(std::wstring{}, file);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
         return standard_ ? standard_->get_accFocus(focus) : E_NOTIMPL;
@@ -246,7 +248,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
         return isSelf(child) && standard_ ? standard_->get_accDefaultAction(child, action)
-                                          : giveString({}, action);
+                                          : answerWith(std::wstring{}, action);
     }
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
         return isSelf(child) && standard_ ? standard_->accSelect(flags, child)
@@ -299,15 +301,11 @@ public:
         if (PtInRect(&client, point) == FALSE)
             return S_FALSE;
         for (const long id : shownChildren()) {
-            VARIANT each{};
-            each.vt = VT_I4;
-            each.lVal = id;
-            const std::optional<Element> e = element(each);
+            const std::optional<Element> e = element(childNumber(id));
             if (e && PtInRect(&e->place, point) != FALSE)
                 return give(id, child);
         }
-        child->vt = VT_I4;
-        child->lVal = CHILDID_SELF;
+        *child = childNumber(CHILDID_SELF);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
@@ -337,31 +335,29 @@ private:
     // The ids of the children that show, in reading order (the layout's).
     std::vector<long> shownChildren() const {
         std::vector<long> ids;
-        const std::vector<Win32Control*> all = children();
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            VARIANT each{};
-            each.vt = VT_I4;
-            each.lVal = static_cast<long>(i + 1);
-            const std::optional<Element> e = element(each);
+        const auto count = static_cast<long>(children().size());
+        for (long id = 1; id <= count; ++id) {
+            const std::optional<Element> e = element(childNumber(id));
             if (e && (e->state & STATE_SYSTEM_INVISIBLE) == 0)
-                ids.push_back(each.lVal);
+                ids.push_back(id);
         }
         return ids;
     }
     // A child as pointing and stepping hand it out: a window of its own as its own object, a
     // drawn text as an element of this one.
     HRESULT give(long id, VARIANT* out) const {
-        VARIANT each{};
-        each.vt = VT_I4;
-        each.lVal = id;
-        if (const auto* windowed = dynamic_cast<WindowedControl*>(childAt(each))) {
+        *out = childNumber(id);
+        if (const auto* windowed = dynamic_cast<WindowedControl*>(childAt(*out))) {
             out->vt = VT_DISPATCH;
             out->pdispVal = create(windowed->hwnd());
-            return S_OK;
         }
-        out->vt = VT_I4;
-        out->lVal = id;
         return S_OK;
+    }
+    // One property of the window or of a child, as a screen reader is given it.
+    template <class Field, class Out>
+    HRESULT read(const VARIANT& child, Field Element::*field, Out* out) const {
+        const std::optional<Element> e = element(child);
+        return e ? answerWith((*e).*field, out) : E_INVALIDARG;
     }
     std::optional<Element> element(const VARIANT& child) const {
         if (!alive())

@@ -19,11 +19,6 @@ SpinArrows::SpinArrows(HWND parent, HWND edit, const RECT& place, DWORD style,
                                    WS_CHILD | WS_CLIPSIBLINGS | style, parent, 0, place);
 }
 
-SpinArrows::~SpinArrows() {
-    if (IsWindow(window_))
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-}
-
 LRESULT SpinArrows::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT:

@@ -16,9 +16,6 @@ public:
     // step: called with true for the up arrow, false for the down arrow.
     SpinArrows(HWND parent, HWND edit, const RECT& place, DWORD style,
                std::function<void(bool up)> step);
-    ~SpinArrows() override;
-    SpinArrows(const SpinArrows&) = delete;
-    SpinArrows& operator=(const SpinArrows&) = delete;
 
     HWND hwnd() const { return window_; }
     // The timer that repeats a held press (WM_TIMER with this id on the arrows' window).

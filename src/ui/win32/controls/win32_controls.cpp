@@ -39,11 +39,6 @@ void Win32Button::build() {
     subclassWindow(button, answerScreenReaders);
 }
 
-Win32Button::~Win32Button() {
-    if (hasWindow())
-        unsubclassWindow(hwnd());
-}
-
 std::string Win32Button::caption() const {
     return windowText(hwnd());
 }
@@ -89,11 +84,6 @@ void Win32Edit::build() {
     subclassWindow(edit, filterPaste);
 }
 
-Win32Edit::~Win32Edit() {
-    if (hasWindow())
-        unsubclassWindow(hwnd());
-}
-
 LRESULT CALLBACK Win32Edit::filterPaste(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PASTE) {
         pasteInto(window, Place::TextField);
@@ -123,11 +113,6 @@ void Win32SpinEdit::build() {
     setPartner(arrows_->hwnd());
     attach(arrows_->hwnd());
     notePlace(arrows_->hwnd(), arrowsPlace);
-}
-
-Win32SpinEdit::~Win32SpinEdit() {
-    if (hasWindow())
-        unsubclassWindow(hwnd());
 }
 
 std::string Win32SpinEdit::text() const {

@@ -15,7 +15,6 @@ class Win32Button final : public LayoutControlOn<ui::Button, WindowedControl> {
 public:
     using LayoutControlOn::LayoutControlOn;
     void build() override;
-    ~Win32Button() override;
     std::string caption() const override;
     void setCaption(std::string_view caption) override;
     void onCommand(WORD code) override;
@@ -39,7 +38,6 @@ class Win32Edit final : public LayoutControlOn<ui::Edit, WindowedControl> {
 public:
     using LayoutControlOn::LayoutControlOn;
     void build() override;
-    ~Win32Edit() override;
     std::string text() const override;
     void setText(std::string_view text) override;
 
@@ -51,7 +49,6 @@ class Win32SpinEdit final : public LayoutControlOn<ui::SpinEdit, WindowedControl
 public:
     using LayoutControlOn::LayoutControlOn;
     void build() override;
-    ~Win32SpinEdit() override;
     std::string text() const override;
     void setText(std::string_view text) override;
     HWND arrows() const { return partner(); }

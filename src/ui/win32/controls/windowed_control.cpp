@@ -1,6 +1,7 @@
 #include "ui/win32/controls/windowed_control.h"
 
 #include "ui/win32/controls/control_host.h"
+#include "ui/win32/window/subclass.h"
 #include "ui/win32/window/wide_text.h"
 
 #include <utility>
@@ -20,6 +21,10 @@ std::vector<std::pair<HWND, WindowedControl*>>& owners() {
 } // namespace
 
 WindowedControl::~WindowedControl() {
+    // A window that outlives its control runs its own procedure again, without the control's
+    // filter in front of it.
+    if (hwnd_ != nullptr)
+        unsubclassWindow(hwnd_);
     std::erase_if(owners(), [this](const auto& entry) { return entry.second == this; });
 }
 

@@ -366,10 +366,8 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_DISPLAYCHANGE:
         // A projector plugged in or set to another size: the window covers its monitor anew.
-        if (presenting_) {
+        if (presenting_)
             coverMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
-            applyScale();
-        }
         return DefWindowProcW(window, message, wParam, lParam);
     case WM_DPICHANGED: {
         // The window keeps its outer size; its contents take the new scale. A presenting
@@ -377,7 +375,6 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
         applyDpi(HIWORD(wParam));
         if (presenting_) {
             coverMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
-            applyScale();
             return 0;
         }
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);

@@ -57,8 +57,6 @@ public:
     // An error box, modal like the message box.
     void showError(std::string_view text);
 
-    // The controls the Tab key visits, in order, as they are now.
-    std::vector<Control*> keyboardOrder() const;
     WindowedControl* windowed(std::string_view name) const;
     std::vector<Win32Control*> controlsIn(HWND window) const override;
     const LayoutScale& scale() const override { return scale_; }
@@ -107,9 +105,10 @@ private:
     // Scrolls the form, if it is smaller than its contents, until the control that holds the
     // focus shows.
     void bringIntoView(HWND focus);
+    // The controls take the places that the scroll bars' positions now give them.
+    void followScrollBars();
     SIZE contentExtent() const;
     int fontPixels(const LayoutRow& row) const;
-    bool shownInForm(HWND window) const;
     void pressAccelerator(wchar_t letter);
     void modalBox(std::string_view text, UINT flags);
     void onActivate(bool active);
@@ -129,7 +128,8 @@ private:
     bool presenterInput(const MSG& message);
     PresenterState presenterState() const;
     void showBlack(bool black) override;
-    // Puts the window over the whole of the monitor it is on; the caller lays it out.
+    // Puts the window over the whole of the monitor, laid out at that monitor's presenting
+    // scale.
     void coverMonitor(HMONITOR monitor);
     // The offset that centres the scaled contents in the window while presenting.
     POINT centringOffset() const;

@@ -9,31 +9,8 @@
 
 namespace ui::win32 {
 
-bool Win32Form::shownInForm(HWND window) const {
-    for (HWND at = window; at != nullptr && at != window_; at = GetParent(at)) {
-        if ((GetWindowLongW(at, GWL_STYLE) & WS_VISIBLE) == 0)
-            return false;
-    }
-    return true;
-}
-
-std::vector<Control*> Win32Form::keyboardOrder() const {
-    const auto pageShown = [this](const LayoutRow& page) {
-        return get<PageControl>(page.parent).activePage().name() == page.name;
-    };
-    const auto reachable = [this](const LayoutRow& row) {
-        const WindowedControl* control = windowed(row.name);
-        return control != nullptr && shownInForm(control->hwnd()) &&
-               IsWindowEnabled(control->hwnd());
-    };
-    std::vector<Control*> order;
-    for (const LayoutRow* row : tree_.keyboardOrder(pageShown, reachable))
-        order.push_back(&windowed(row->name)->control());
-    return order;
-}
-
 void Win32Form::passFocusOn() {
-    const auto order = keyboardOrder();
+    const auto order = tabOrder(tree_);
     setActiveControl(order.empty() ? nullptr : order.front());
 }
 

@@ -6,7 +6,6 @@
 #include "ui/win32/form/win32_form.h"
 #include "ui/win32/window/key_press.h"
 
-#include <utility>
 #include <vector>
 
 namespace ui::win32 {
@@ -105,7 +104,6 @@ void Win32Form::startPresenting(ShowOn where) {
     presenting_ = true;
     SetWindowLongW(window_, GWL_STYLE, windowedStyle_ & ~aroundTheContents);
     coverMonitor(monitor);
-    applyScale();
     idlePointer_.start(window_);
 }
 
@@ -135,16 +133,9 @@ void Win32Form::stopPresenting() {
     layoutHeld_ = false;
     applyScale();
     // Scrolled as it was (as far as the contents now reach, if the page turned meanwhile).
-    for (const auto& [bar, position] :
-         {std::pair{SB_HORZ, windowedScroll_.x}, std::pair{SB_VERT, windowedScroll_.y}}) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_POS;
-        info.nPos = position;
-        SetScrollInfo(window_, bar, &info, TRUE); // kept within the range by the system
-    }
-    scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
-    placeControls();
+    SetScrollPos(window_, SB_HORZ, windowedScroll_.x, TRUE);
+    SetScrollPos(window_, SB_VERT, windowedScroll_.y, TRUE);
+    followScrollBars();
 }
 
 void Win32Form::coverMonitor(HMONITOR monitor) {
@@ -162,6 +153,7 @@ void Win32Form::coverMonitor(HMONITOR monitor) {
     layoutHeld_ = false;
     if (blackScreen_)
         showBlack(true); // over the whole window again
+    applyScale();
 }
 
 POINT Win32Form::centringOffset() const {

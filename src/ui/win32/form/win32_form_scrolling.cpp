@@ -65,19 +65,15 @@ void Win32Form::updateScrollBars() {
           std::tuple{SB_VERT, static_cast<int>(extent.cy), pageHeight}}) {
         SCROLLINFO info{};
         info.cbSize = sizeof info;
-        info.fMask = SIF_POS;
-        GetScrollInfo(window_, bar, &info);
         // A page as large as the reach hides the bar.
         info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-        info.nMin = 0;
         info.nMax = reach - 1;
         info.nPage = static_cast<UINT>(std::max(0, page));
-        info.nPos = std::clamp(info.nPos, 0, std::max(0, reach - page));
+        info.nPos = std::clamp(GetScrollPos(window_, bar), 0, std::max(0, reach - page));
         SetScrollInfo(window_, bar, &info, TRUE);
     }
-    scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
     updatingScrollBars_ = false;
-    placeControls();
+    followScrollBars();
 }
 
 void Win32Form::scroll(int bar, WORD request) {
@@ -116,11 +112,8 @@ void Win32Form::scroll(int bar, WORD request) {
     default:
         return;
     }
-    info.fMask = SIF_POS;
-    info.nPos = std::clamp(position, 0, std::max(0, info.nMax - page + 1));
-    SetScrollInfo(window_, bar, &info, TRUE);
-    scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
-    placeControls();
+    SetScrollPos(window_, bar, std::clamp(position, 0, std::max(0, info.nMax - page + 1)), TRUE);
+    followScrollBars();
 }
 
 void Win32Form::turnWheel(int delta, POINT screen) {
@@ -172,14 +165,13 @@ void Win32Form::bringIntoView(HWND focus) {
                        shiftFor(place.top, place.bottom, client.bottom)};
     if (shifts[0] == 0 && shifts[1] == 0)
         return;
-    for (const int bar : {SB_HORZ, SB_VERT}) {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_POS;
-        GetScrollInfo(window_, bar, &info);
-        info.nPos += shifts[bar == SB_HORZ ? 0 : 1];
-        SetScrollInfo(window_, bar, &info, TRUE); // kept within the range by the system
-    }
+    // The system keeps each position within its bar's range.
+    SetScrollPos(window_, SB_HORZ, GetScrollPos(window_, SB_HORZ) + shifts[0], TRUE);
+    SetScrollPos(window_, SB_VERT, GetScrollPos(window_, SB_VERT) + shifts[1], TRUE);
+    followScrollBars();
+}
+
+void Win32Form::followScrollBars() {
     scrollOffset_ = POINT{GetScrollPos(window_, SB_HORZ), GetScrollPos(window_, SB_VERT)};
     placeControls();
 }

@@ -34,11 +34,6 @@ Win32TabSheet::Win32TabSheet(const LayoutRow& row, ControlHost& form, Win32PageC
     notePlace(page, area);
 }
 
-Win32TabSheet::~Win32TabSheet() {
-    if (IsWindow(hwnd()))
-        SetWindowLongPtrW(hwnd(), GWLP_USERDATA, 0);
-}
-
 void Win32TabSheet::place(const LayoutScale& scale, POINT /*offset*/) {
     moveTo(hwnd(), owner_.pageArea(scale));
 }
@@ -55,11 +50,6 @@ Win32PageControl::Win32PageControl(const LayoutRow& row, ControlHost& form)
                                      form.parentWindowOf(row), form.controlId(row), place);
     attach(area);
     notePlace(area, place);
-}
-
-Win32PageControl::~Win32PageControl() {
-    if (IsWindow(hwnd()))
-        SetWindowLongPtrW(hwnd(), GWLP_USERDATA, 0);
 }
 
 TabSheet& Win32PageControl::activePage() const {

@@ -15,7 +15,6 @@ class Win32TabSheet final : public LayoutControlOn<ui::TabSheet, WindowedControl
                             public ControlParent {
 public:
     Win32TabSheet(const LayoutRow& row, ControlHost& form, Win32PageControl& owner);
-    ~Win32TabSheet() override;
     void place(const LayoutScale& scale, POINT offset) override;
 
 private:
@@ -26,7 +25,6 @@ class Win32PageControl final : public LayoutControlOn<ui::PageControl, WindowedC
                                public ControlParent {
 public:
     Win32PageControl(const LayoutRow& row, ControlHost& form);
-    ~Win32PageControl() override;
 
     TabSheet& activePage() const override;
     void setActivePage(TabSheet& page) override;

@@ -2,6 +2,11 @@
 
 namespace ui::win32 {
 
+OwnClassWindow::~OwnClassWindow() {
+    if (attachedTo_ != nullptr && IsWindow(attachedTo_))
+        SetWindowLongPtrW(attachedTo_, GWLP_USERDATA, 0);
+}
+
 void OwnClassWindow::registerClass(const wchar_t* name, UINT classStyle, HICON icon) {
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
@@ -34,6 +39,7 @@ LRESULT CALLBACK OwnClassWindow::windowProcedure(HWND window, UINT message, WPAR
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         self = static_cast<OwnClassWindow*>(create->lpCreateParams);
+        self->attachedTo_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     } else {
         self = reinterpret_cast<OwnClassWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));

@@ -11,7 +11,8 @@ namespace ui::win32 {
 class OwnClassWindow {
 public:
     OwnClassWindow() = default;
-    virtual ~OwnClassWindow() = default;
+    // A window that outlives its object hands no more messages to it.
+    virtual ~OwnClassWindow();
     OwnClassWindow(const OwnClassWindow&) = delete;
     OwnClassWindow& operator=(const OwnClassWindow&) = delete;
 
@@ -29,6 +30,8 @@ protected:
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
+
+    HWND attachedTo_ = nullptr;
 };
 
 } // namespace ui::win32
