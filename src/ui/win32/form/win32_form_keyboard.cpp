@@ -5,8 +5,6 @@
 #include "ui/win32/window/dialog_codes.h"
 #include "ui/win32/window/held_keys.h"
 
-#include <algorithm>
-
 namespace ui::win32 {
 
 void Win32Form::passFocusOn() {
