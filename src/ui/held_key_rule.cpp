@@ -36,6 +36,11 @@ bool HeldKeyRule::isRepeat(const KeyDown& down) {
     return repeat;
 }
 
+void HeldKeyRule::keyboardReturned(const std::function<bool(std::uint32_t key)>& stillDown) {
+    std::erase_if(held_, [&stillDown](const Held& h) { return !stillDown(h.key); });
+    lastAsked_.reset();
+}
+
 void HeldKeyRule::released(std::uint32_t key) {
     std::erase_if(held_, [key](const Held& h) { return h.key == key; });
     if (lastAsked_ && lastAsked_->key == key)

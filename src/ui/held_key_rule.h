@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     // key twice, to a shortcut check and then to the window), it answers the same.
     bool acts(const KeyDown& down);
     void released(std::uint32_t key);
+    // The program got the keyboard back from another one, which had the releases of the keys let
+    // go of meanwhile: every key that the keyboard no longer holds down is up. Without this, the
+    // next press of such a key, soon after, counted as a repeat and did nothing.
+    void keyboardReturned(const std::function<bool(std::uint32_t key)>& stillDown);
 
 private:
     struct Held {

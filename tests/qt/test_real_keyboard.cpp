@@ -5,6 +5,9 @@
 #include "qt_driver.h"
 #include "real_keyboard.h"
 
+#include <QGuiApplication>
+#include <QProcess>
+#include <QWindow>
 #include <QtTest/QTest>
 
 namespace behaviour {
@@ -27,6 +30,40 @@ struct QtRealKeyboard {
     }
     static constexpr int randomEvents = 150;
 };
+
+// A key let go while another program had the keyboard: the release went there, and the program
+// must still take the key's next press, soon after, for a press and not for a repeat.
+TEST(RealKeyboardElsewhere, AKeyLetGoInAnotherProgramIsUpWhenTheKeyboardComesBack) {
+    const auto driver = QtRealKeyboard::create();
+    QtDriver& d = *driver;
+    QProcess other;
+    other.start(QStringLiteral("xmessage"),
+                {QStringLiteral("-name"), QStringLiteral("elsewhere"), QStringLiteral("-geometry"),
+                 QStringLiteral("+0+0"), QStringLiteral("another program")});
+    ASSERT_TRUE(other.waitForStarted()) << "xmessage did not start";
+    const QString ours = QString::number(QGuiApplication::focusWindow()->winId());
+    // One xdotool a step: within one command, a key after a window search goes to the window
+    // found as a sent event, which leaves the key down on the server's keyboard.
+    const auto xdotool = [](const QStringList& arguments) {
+        QProcess step;
+        step.start(QStringLiteral("xdotool"), arguments);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&step] { return step.state() == QProcess::NotRunning; }, 10'000))
+            << arguments.join(u' ').toStdString();
+    };
+    xdotool({QStringLiteral("keydown"), QStringLiteral("F11")});
+    ASSERT_TRUE(QtRealKeyboard::presentingSettles(d, true)) << "F11 went down";
+    xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--classname"), QStringLiteral("elsewhere"),
+             QStringLiteral("windowactivate"), QStringLiteral("--sync"), QStringLiteral("%1")});
+    xdotool({QStringLiteral("keyup"), QStringLiteral("F11")});
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), ours});
+    d.realKeyboard().run({"xdotool", "key", "F11", "key", "Super_R"});
+    other.kill();
+    other.waitForFinished();
+    EXPECT_TRUE(QtRealKeyboard::presentingSettles(d, false))
+        << "the second F11 did not bring the window back from full screen";
+}
 
 // The behaviour suite, whose winner lines the held keys' suite reads, runs elsewhere.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Behaviour);

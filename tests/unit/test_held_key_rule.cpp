@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,6 +19,8 @@ struct Event {
     bool saidRepeated = false;
     bool released = false;
     std::optional<bool> acts = std::nullopt; // expected of a key-down
+    // The keyboard came back from another program, with these keys still down.
+    std::optional<std::vector<std::uint32_t>> returnedHolding = std::nullopt;
 };
 
 Event down(std::uint32_t key, std::uint32_t timeMs, bool acts, bool typing = false,
@@ -26,6 +30,10 @@ Event down(std::uint32_t key, std::uint32_t timeMs, bool acts, bool typing = fal
 
 Event up(std::uint32_t key) {
     return {key, 0, false, false, true, std::nullopt};
+}
+
+Event keyboardBackHolding(std::vector<std::uint32_t> keys) {
+    return {0, 0, false, false, false, std::nullopt, std::move(keys)};
 }
 
 constexpr std::uint32_t enter = 1;
@@ -53,13 +61,23 @@ TEST(HeldKeyRule, ARepeatIsAKeyThatWentDownAndHasNotComeUp) {
          {down(space, 0, true), down(space, 0, true), down(space, 250, false),
           down(space, 250, false)}},
         {"the clock wraps around", {down(enter, 0xFFFF'FFF0U, true), down(enter, 0x10, false)}},
+        {"a key released while another program had the keyboard is up when it comes back",
+         {down(space, 0, true), down(space, 250, false), keyboardBackHolding({}),
+          down(space, 400, true)}},
+        {"a key still held when the keyboard comes back goes on repeating as one press",
+         {down(enter, 0, true), down(space, 10, true), keyboardBackHolding({enter}),
+          down(enter, 283, false), down(space, 300, true)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui::HeldKeyRule rule;
         for (std::size_t i = 0; i < c.events.size(); ++i) {
             const Event& e = c.events[i];
-            if (e.released)
+            if (e.returnedHolding)
+                rule.keyboardReturned([&e](std::uint32_t key) {
+                    return std::ranges::find(*e.returnedHolding, key) != e.returnedHolding->end();
+                });
+            else if (e.released)
                 rule.released(e.key);
             else
                 EXPECT_EQ(rule.acts({e.key, e.timeMs, e.typing, e.saidRepeated}), *e.acts)

@@ -18,6 +18,17 @@ std::uint32_t keyOf(const QKeyEvent& key) {
 HeldKeys::HeldKeys(QObject& owner) : QObject(&owner) {
     reportKeyRepeatsAsPresses();
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+}
+
+HeldKeys::~HeldKeys() {
+    qApp->removeNativeEventFilter(this);
+}
+
+bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
+    if (isX11FocusIn(eventType, message))
+        rule_.keyboardReturned(heldDownOnX11);
+    return false;
 }
 
 bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -39,8 +50,8 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
             rule_.released(keyOf(key));
         return false;
     }
-    if (rule_.acts({keyOf(key), static_cast<std::uint32_t>(key.timestamp()), typesInField(press, placeOf(QApplication::focusWidget())),
-                    key.isAutoRepeat()}))
+    if (rule_.acts({keyOf(key), static_cast<std::uint32_t>(key.timestamp()),
+                    typesInField(press, placeOf(QApplication::focusWidget())), key.isAutoRepeat()}))
         return false;
     // Overridden, the key is no shortcut; it then comes as a press, which is dropped too.
     event->accept();

@@ -6,19 +6,27 @@
 
 #include "ui/held_key_rule.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 
 class QKeyEvent;
 
 namespace ui::qt {
 
-class HeldKeys final : public QObject {
+class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
 public:
     // Watches every window of the application while the owner lives.
     explicit HeldKeys(QObject& owner);
+    ~HeldKeys() override;
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Each focus-in that the X server sends a window of the program, as it comes: the keyboard may
+    // be back from another program, which got the releases of the keys let go of meanwhile. The
+    // server's own keyboard then tells which keys are still down.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     HeldKeyRule rule_;

@@ -1,10 +1,14 @@
 #include "ui/qt/x11_key_repeat.h"
 
 // Qt first: Xlib's headers define macros (None, KeyPress, Bool) that Qt's names would meet.
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/XKBlib.h>
+#include <xcb/xcb.h>
+
+#include <array>
 
 namespace ui::qt {
 
@@ -14,6 +18,22 @@ void reportKeyRepeatsAsPresses() {
         return;
     Bool supported = False;
     XkbSetDetectableAutoRepeat(x11->display(), True, &supported);
+}
+
+bool isX11FocusIn(const QByteArray& eventType, const void* message) {
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    return (event->response_type & ~0x80) == XCB_FOCUS_IN;
+}
+
+bool heldDownOnX11(std::uint32_t keyCode) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->display() == nullptr || keyCode > 255)
+        return true;
+    std::array<char, 32> keys{};
+    XQueryKeymap(x11->display(), keys.data());
+    return (static_cast<unsigned char>(keys[keyCode / 8]) & (1U << (keyCode % 8))) != 0;
 }
 
 } // namespace ui::qt

@@ -1,6 +1,10 @@
 // The X server's report of a held key.
 #pragma once
 
+#include <cstdint>
+
+class QByteArray;
+
 namespace ui::qt {
 
 // On X11, asks the server to report the keyboard's auto-repeat as further presses with no
@@ -9,5 +13,11 @@ namespace ui::qt {
 // reports a real release and a new press, and a held Space clicks a button again and again.
 // Elsewhere this does nothing; other platforms mark their repeats themselves.
 void reportKeyRepeatsAsPresses();
+
+// Whether a native event is X11's news that a window of the program got the keyboard's focus.
+bool isX11FocusIn(const QByteArray& eventType, const void* message);
+// Whether the X server's keyboard holds the key (an X key code, as Qt's native scan code) down
+// now. Off X11, or for a key with no X key code, true: nothing says that it came up.
+bool heldDownOnX11(std::uint32_t keyCode);
 
 } // namespace ui::qt
