@@ -89,8 +89,11 @@ int measureTextHeight(HFONT font) {
 }
 
 FontCache::~FontCache() {
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : entries_) {
+        DeleteDC(entry.holder);
+        DeleteObject(entry.surface);
         DeleteObject(entry.font);
+    }
 }
 
 HFONT FontCache::get(const LayoutFont& row, int pixelHeight) {
@@ -106,7 +109,17 @@ HFONT FontCache::get(const LayoutFont& row, int pixelHeight) {
                              row.italic ? TRUE : FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                              face.c_str());
-    entries_.push_back({row.face, pixelHeight, row.bold, row.italic, row.charset, font});
+    // One pixel in true colour, as the windows draw, so that the font is realized as they show
+    // it; a memory context needs no round trip to the window system.
+    HDC holder = CreateCompatibleDC(nullptr);
+    BITMAPINFO pixel{};
+    pixel.bmiHeader = {sizeof pixel.bmiHeader, 1, 1, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP surface = CreateDIBSection(holder, &pixel, DIB_RGB_COLORS, &bits, nullptr, 0);
+    SelectObject(holder, surface);
+    SelectObject(holder, font);
+    entries_.push_back(
+        {row.face, pixelHeight, row.bold, row.italic, row.charset, font, holder, surface});
     return font;
 }
 

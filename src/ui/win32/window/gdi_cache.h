@@ -21,6 +21,11 @@ std::wstring availableFace(std::string_view face, BYTE charset);
 // The height of the text "0" in the font, in pixels.
 int measureTextHeight(HFONT font);
 
+// Each font stays selected into a small device context of its own for the cache's life. A font
+// that no device context holds is an unused realization, which the system may discard with the
+// glyphs it has made (Wine keeps ten or so): after presenting, the windowed fonts' glyphs were
+// gone, and Esc made them anew. Under Wine, Esc is about an eighth quicker so, at no cost to the
+// first frame or to F5.
 class FontCache {
 public:
     FontCache() = default;
@@ -39,6 +44,8 @@ private:
         bool italic;
         Charset charset;
         HFONT font;
+        HDC holder;
+        HBITMAP surface;
     };
     std::vector<Entry> entries_;
 };
