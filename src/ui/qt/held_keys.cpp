@@ -18,11 +18,7 @@ std::uint32_t keyOf(const QKeyEvent& key) {
 HeldKeys::HeldKeys(QObject& owner) : QObject(&owner) {
     reportKeyRepeatsAsPresses();
     qApp->installEventFilter(this);
-    qApp->installNativeEventFilter(this);
-}
-
-HeldKeys::~HeldKeys() {
-    qApp->removeNativeEventFilter(this);
+    qApp->installNativeEventFilter(this); // removed by its own destructor
 }
 
 bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {

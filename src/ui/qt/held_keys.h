@@ -17,9 +17,6 @@ class HeldKeys final : public QObject, public QAbstractNativeEventFilter {
 public:
     // Watches every window of the application while the owner lives.
     explicit HeldKeys(QObject& owner);
-    ~HeldKeys() override;
-    HeldKeys(const HeldKeys&) = delete;
-    HeldKeys& operator=(const HeldKeys&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
