@@ -23,6 +23,8 @@ constexpr wchar_t formClass[] = L"KalmisenoForm";
 // Control ids start above IDOK and IDCANCEL, which the dialog keys send for Enter and Esc.
 constexpr int firstControlId = 100;
 constexpr DWORD formStyle = (WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX) | WS_CLIPCHILDREN;
+// Posted to the form once it shows: the fonts and glyphs of presenting are made then, at idle.
+constexpr UINT prepareToPresentMessage = WM_APP;
 
 int dpiOf(HWND window) {
     // GetDpiForWindow exists from Windows 10 on; older systems have one dpi for all screens.
@@ -86,6 +88,7 @@ void Win32Form::show() {
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     SetForegroundWindow(window_);
+    PostMessageW(window_, prepareToPresentMessage, 0, 0);
 }
 
 // --- Building
@@ -170,7 +173,7 @@ void Win32Form::buildControlsOn(const LayoutRow& page) {
         if (control == nullptr || control->built())
             continue;
         control->build(); // in its place at the form's scale, as at start
-        control->setFont(fonts_->get(fontOf(*row), fontPixels(*row)), false);
+        control->setFont(fonts_->get(fontOf(*row), fontPixels(*row, scale_)), false);
     }
     catchUpWithScale();
 }
@@ -216,12 +219,12 @@ COLORREF Win32Form::backgroundOf(const LayoutRow& row) const {
 
 // --- The layout scale rule
 
-int Win32Form::fontPixels(const LayoutRow& row) const {
+int Win32Form::fontPixels(const LayoutRow& row, const LayoutScale& scale) const {
     // The form font follows the dpi; fonts of the controls' own follow the measured "0".
     const LayoutFont font = fontOf(row);
     if (!row.font && font == fontOf(layout_.front()))
-        return scale_.formFontPixels(font.height);
-    return scale_.fontPixels(font.height);
+        return scale.formFontPixels(font.height);
+    return scale.fontPixels(font.height);
 }
 
 void Win32Form::applyDpi(int dpi) {
@@ -275,7 +278,7 @@ void Win32Form::catchUpWithScale() {
         if (waitsForItsPageToShow(row))
             return false;
         // Before the page shows: no drawing of its own is needed.
-        control->setFont(fonts_->get(fontOf(row), fontPixels(row)), false);
+        control->setFont(fonts_->get(fontOf(row), fontPixels(row, scale_)), false);
         control->place(scale_, row.parent.empty() ? scrollOffset_ : POINT{});
         return true;
     });
@@ -285,8 +288,9 @@ void Win32Form::applyFonts() {
     for (const auto& component : components()) {
         auto* control = dynamic_cast<Win32Control*>(component.get());
         if (control != nullptr && control->built() && !holdBackForItsPage(*control))
-            control->setFont(fonts_->get(fontOf(control->row()), fontPixels(control->row())),
-                             shownOnce_);
+            control->setFont(
+                fonts_->get(fontOf(control->row()), fontPixels(control->row(), scale_)),
+                shownOnce_);
     }
 }
 
@@ -382,6 +386,9 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case prepareToPresentMessage:
+        prepareToPresent();
+        return 0;
     case WM_DESTROY:
         if (quitOnDestroy_)
             PostQuitMessage(0);

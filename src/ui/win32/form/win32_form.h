@@ -108,7 +108,7 @@ private:
     // The controls take the places that the scroll bars' positions now give them.
     void followScrollBars();
     SIZE contentExtent() const;
-    int fontPixels(const LayoutRow& row) const;
+    int fontPixels(const LayoutRow& row, const LayoutScale& scale) const;
     void pressAccelerator(wchar_t letter);
     void modalBox(std::string_view text, UINT flags);
     void onActivate(bool active);
@@ -128,6 +128,10 @@ private:
     bool presenterInput(const MSG& message);
     PresenterState presenterState() const;
     void showBlack(bool black) override;
+    // Makes, at idle, the fonts that F5 needs on the monitor it would cover now, and their glyphs
+    // of the layout's texts and the digits: F5 then finds them made. A monitor that changes
+    // before F5 costs F5 what it lacks, as it did before.
+    void prepareToPresent();
     // Puts the window over the whole of the monitor, laid out at that monitor's presenting
     // scale.
     void coverMonitor(HMONITOR monitor);

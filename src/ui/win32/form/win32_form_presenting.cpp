@@ -5,6 +5,7 @@
 #include "ui/win32/controls/windowed_control.h"
 #include "ui/win32/form/win32_form.h"
 #include "ui/win32/window/key_press.h"
+#include "ui/win32/window/wide_text.h"
 
 #include <vector>
 
@@ -90,6 +91,25 @@ HWND makeCurtain(HWND parent) {
 } // namespace
 
 // --- Full screen and back
+
+void Win32Form::prepareToPresent() {
+    if (presenting_)
+        return;
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitorToCover(window_, ShowOn::Projector), &info) == FALSE)
+        return;
+    const RECT& area = info.rcMonitor;
+    const LayoutScale scale = presentingScale(screenScale_, designBox(layout_),
+                                              Size{area.right - area.left, area.bottom - area.top});
+    for (const LayoutRow& row : layout_.subspan(1)) {
+        if (row.kind == ControlKind::Timer)
+            continue;
+        HFONT font = fonts_->get(fontOf(row), fontPixels(row, scale));
+        // The digits too: the amounts and the racing number are made of them.
+        fonts_->makeGlyphs(font, widen(row.text) + L"0123456789");
+    }
+}
 
 void Win32Form::startPresenting(ShowOn where) {
     if (presenting_)

@@ -123,6 +123,17 @@ HFONT FontCache::get(const LayoutFont& row, int pixelHeight) {
     return font;
 }
 
+void FontCache::makeGlyphs(HFONT font, const std::wstring& text) const {
+    for (const Entry& entry : entries_) {
+        if (entry.font != font)
+            continue;
+        RECT pixel{0, 0, 1, 1};
+        DrawTextW(entry.holder, text.c_str(), static_cast<int>(text.size()), &pixel,
+                  DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        return;
+    }
+}
+
 BrushCache::~BrushCache() {
     for (const auto& [color, brush] : entries_)
         DeleteObject(brush);

@@ -35,6 +35,9 @@ public:
 
     // The layout's font with a character height of pixelHeight.
     HFONT get(const LayoutFont& row, int pixelHeight);
+    // Draws the text once in the font (one of this cache's), out of sight, so that the system
+    // has made its glyphs before a window draws them.
+    void makeGlyphs(HFONT font, const std::wstring& text) const;
 
 private:
     struct Entry {
