@@ -23,7 +23,7 @@ HeldKeys::HeldKeys(QObject& owner) : QObject(&owner) {
 
 bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) {
     if (isX11FocusIn(eventType, message))
-        rule_.keyboardReturned(heldDownOnX11);
+        rule_.keyboardReturned(keysHeldDownOnX11());
     return false;
 }
 

@@ -27,13 +27,16 @@ bool isX11FocusIn(const QByteArray& eventType, const void* message) {
     return (event->response_type & ~0x80) == XCB_FOCUS_IN;
 }
 
-bool heldDownOnX11(std::uint32_t keyCode) {
+std::function<bool(std::uint32_t keyCode)> keysHeldDownOnX11() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->display() == nullptr || keyCode > 255)
-        return true;
+    if (x11 == nullptr || x11->display() == nullptr)
+        return [](std::uint32_t) { return true; };
     std::array<char, 32> keys{};
     XQueryKeymap(x11->display(), keys.data());
-    return (static_cast<unsigned char>(keys[keyCode / 8]) & (1U << (keyCode % 8))) != 0;
+    return [keys](std::uint32_t keyCode) {
+        return keyCode > 255 ||
+               (static_cast<unsigned char>(keys[keyCode / 8]) & (1U << (keyCode % 8))) != 0;
+    };
 }
 
 } // namespace ui::qt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class QByteArray;
 
@@ -16,8 +17,9 @@ void reportKeyRepeatsAsPresses();
 
 // Whether a native event is X11's news that a window of the program got the keyboard's focus.
 bool isX11FocusIn(const QByteArray& eventType, const void* message);
-// Whether the X server's keyboard holds the key (an X key code, as Qt's native scan code) down
-// now. Off X11, or for a key with no X key code, true: nothing says that it came up.
-bool heldDownOnX11(std::uint32_t keyCode);
+// The keys that the X server's keyboard holds down now, asked once: whether each key (an X key
+// code, as Qt's native scan code) is among them. Off X11, or for a key with no X key code, true:
+// nothing says that it came up.
+std::function<bool(std::uint32_t keyCode)> keysHeldDownOnX11();
 
 } // namespace ui::qt
