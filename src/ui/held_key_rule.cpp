@@ -9,6 +9,9 @@ namespace {
 // after the keyboard would have repeated it (no keyboard waits this long before its first repeat,
 // nor between two), is a new press.
 constexpr std::uint32_t longestRepeatGapMs = 2000;
+// Once a key repeats, its repeats follow each other at the keyboard's rate, far closer than a
+// person lets go of a key and presses it again.
+constexpr std::uint32_t longestGapInARepeatStreamMs = 100;
 } // namespace
 
 bool HeldKeyRule::acts(const KeyDown& down) {
@@ -31,13 +34,20 @@ bool HeldKeyRule::isRepeat(const KeyDown& down) {
         return false;
     }
     // Unsigned, so that a clock that wrapped around still gives the time between.
-    const bool repeat = down.timeMs - held->lastSeenMs <= longestRepeatGapMs;
+    const std::uint32_t gap = down.timeMs - held->lastSeenMs;
+    const bool repeat =
+        gap <= (held->upOnReturn ? longestGapInARepeatStreamMs : longestRepeatGapMs);
     held->lastSeenMs = down.timeMs;
+    if (!repeat)
+        held->upOnReturn = false; // a new press: down again, for the rule's record
     return repeat;
 }
 
 void HeldKeyRule::keyboardReturned(const std::function<bool(std::uint32_t key)>& stillDown) {
-    std::erase_if(held_, [&stillDown](const Held& h) { return !stillDown(h.key); });
+    // Not forgotten at once: the keyboard is asked after the fact, and repeats of a key let go
+    // since may still be on their way, with its release behind them.
+    for (Held& h : held_)
+        h.upOnReturn = h.upOnReturn || !stillDown(h.key);
     lastAsked_.reset();
 }
 

@@ -35,14 +35,18 @@ public:
     bool acts(const KeyDown& down);
     void released(std::uint32_t key);
     // The program got the keyboard back from another one, which had the releases of the keys let
-    // go of meanwhile: every key that the keyboard no longer holds down is up. Without this, the
-    // next press of such a key, soon after, counted as a repeat and did nothing.
+    // go of meanwhile: every key that the keyboard no longer holds down is up, but for repeats
+    // already on their way. Without this, the next press of such a key, soon after, counted as a
+    // repeat and did nothing.
     void keyboardReturned(const std::function<bool(std::uint32_t key)>& stillDown);
 
 private:
     struct Held {
         std::uint32_t key;
         std::uint32_t lastSeenMs; // its press or its latest repeat
+        // The keyboard came back without it down: only a repeat at the keyboard's rate still
+        // counts as one, and a later press is a new one.
+        bool upOnReturn = false;
     };
     bool isRepeat(const KeyDown& down);
 

@@ -64,6 +64,10 @@ TEST(HeldKeyRule, ARepeatIsAKeyThatWentDownAndHasNotComeUp) {
         {"a key released while another program had the keyboard is up when it comes back",
          {down(space, 0, true), down(space, 250, false), keyboardBackHolding({}),
           down(space, 400, true)}},
+        {"repeats already on their way when the keyboard comes back without the key are "
+         "still repeats",
+         {down(enter, 0, true), down(enter, 250, false), keyboardBackHolding({}),
+          down(enter, 283, false), down(enter, 316, false), up(enter), down(enter, 500, true)}},
         {"a key still held when the keyboard comes back goes on repeating as one press",
          {down(enter, 0, true), down(space, 10, true), keyboardBackHolding({enter}),
           down(enter, 283, false), down(space, 300, true)}},
