@@ -2,6 +2,7 @@
 
 #include "ui/centring.h"
 #include "ui/qt/client_area.h"
+#include "ui/qt/frame_accessible.h"
 #include "ui/qt/wheel_scrolling.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@
 namespace ui::qt {
 
 MainWindow::MainWindow(const QString& title, QSize outerSize)
-    : scrollArea_(new QScrollArea), clientArea_(new ClientArea), outerSize_(outerSize),
+    : scrollArea_(new QScrollArea(this)), clientArea_(new ClientArea), outerSize_(outerSize),
       drawingHeldTooLong_(new QTimer(this)) {
     // A window system that never answers must not leave the audience a window that draws
     // nothing: after this long the window draws at whatever size it has.
@@ -31,6 +32,7 @@ MainWindow::MainWindow(const QString& title, QSize outerSize)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(title);
+    readAsFrame(*this);
     // The window itself is no stop of the keyboard order; it only holds the focus when the
     // program leaves no control with it. Nor is the scroll area a stop.
     setFocusPolicy(Qt::NoFocus);
@@ -43,7 +45,6 @@ MainWindow::MainWindow(const QString& title, QSize outerSize)
     // area's viewport filling the same colour over it again cost a second pass over most of a
     // full-screen window (3 ms of F5's first frame at 3840x2160).
     scrollArea_->viewport()->setAutoFillBackground(false);
-    setCentralWidget(scrollArea_);
     new WheelScrolling(*scrollArea_); // owned by the scroll area
     // Until the frame is known, the whole outer size is client area.
     resize(outerSize_);
@@ -62,7 +63,7 @@ void MainWindow::showCentred() {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
+    QWidget::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
         QTimer::singleShot(0, this, &MainWindow::fitOuterSize);
@@ -70,7 +71,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
+    QWidget::moveEvent(event);
     if (shownOnce_ && !frameFitted_ && !presenting())
         fitOuterSize();
     if (movingTo_ != nullptr && presenting() && standsWhollyOn(*movingTo_)) {
@@ -166,6 +167,7 @@ void MainWindow::showWindowed() {
     contentsPlace_ = nullptr;
     movingTo_ = nullptr;
     setContentsMargins(0, 0, 0, 0);
+    fitScrollArea();
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     holdDrawingUntil(windowed_.size());
@@ -176,13 +178,21 @@ void MainWindow::showWindowed() {
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
+    QWidget::resizeEvent(event);
     if (drawingHeldFor_ && event->size() == *drawingHeldFor_)
         releaseDrawing();
-    if (presenting())
+    if (presenting()) {
         placeContents();
-    else
+    } else {
+        fitScrollArea();
         scrollAsBefore();
+    }
+}
+
+// The scroll area fills the window within its margins: placed by hand, as every control of the
+// form is.
+void MainWindow::fitScrollArea() {
+    scrollArea_->setGeometry(contentsRect());
 }
 
 // The scroll area is exactly the contents' place; the margins around it show the window's colour.
@@ -195,6 +205,7 @@ void MainWindow::placeContents() {
     const auto margin = [](int pixels) { return std::max(pixels, 0); };
     setContentsMargins(margin(place.left()), margin(place.top()),
                        margin(width() - place.right() - 1), margin(height() - place.bottom() - 1));
+    fitScrollArea();
 }
 
 // The scroll bars know their range again only once the window has its old size back.

@@ -1,14 +1,14 @@
 // The main window: its frame (title, minimise and close, no maximise), its outer size and place,
 // and the scrolling of its contents when it is smaller than they reach, with the focused control
-// kept in view. It is a main window that holds a scroll area, not a scroll area shown as a
-// window: Qt's accessibility tells a screen reader that a main window is a frame, named by its
-// title, and that a scroll area is a mere filler. While presenting, it covers one monitor without
+// kept in view. It is a window that holds a scroll area, not a scroll area shown as a window:
+// a screen reader reads the window as a frame, named by its title, and a scroll area as a mere
+// filler. While presenting, it covers one monitor without
 // a frame, its contents where the presenting rule puts them.
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -20,7 +20,7 @@ namespace ui::qt {
 
 class ClientArea;
 
-class MainWindow final : public QMainWindow {
+class MainWindow final : public QWidget {
 public:
     // The outer size is in pixels, frame included.
     MainWindow(const QString& title, QSize outerSize);
@@ -60,6 +60,7 @@ private:
     void releaseDrawing();
     bool standsWhollyOn(const QScreen& monitor) const;
     void scrollAsBefore();
+    void fitScrollArea();
 
     QScrollArea* scrollArea_;
     ClientArea* clientArea_;
