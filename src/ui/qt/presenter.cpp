@@ -1,15 +1,21 @@
 #include "ui/qt/presenter.h"
 
 #include "ui/qt/key_press.h"
+#include "ui/qt/large_glyphs.h"
 #include "ui/qt/layout_metrics.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_form.h"
+#include "ui/qt/qt_text.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -79,6 +85,13 @@ PresenterState Presenter::state() const {
 
 bool Presenter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::Paint:
+        // The window's first frame is painted and flushed in one round; the rest waits for it.
+        if (!preparing_ && isFormChild(watched)) {
+            preparing_ = true;
+            QTimer::singleShot(0, this, &Presenter::prepareToPresent);
+        }
+        return false;
     case QEvent::KeyPress:
         return isMainWindow(watched) && keyPressed(static_cast<const QKeyEvent&>(*event));
     case QEvent::ShortcutOverride: {
@@ -129,20 +142,55 @@ bool Presenter::keyPressed(const QKeyEvent& key) {
     return true;
 }
 
-void Presenter::startPresenting(ShowOn where) {
-    if (presenting_)
-        return;
-    MainWindow& window = form_.window();
+QScreen* Presenter::monitorFor(ShowOn where) const {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.isEmpty())
-        return;
+        return nullptr;
     std::vector<Rect> monitors;
     for (const QScreen* screen : screens)
         monitors.push_back(toRect(screen->geometry()));
     const auto primary = static_cast<std::size_t>(
         std::max<qsizetype>(screens.indexOf(QGuiApplication::primaryScreen()), 0));
-    QScreen& monitor = *screens[static_cast<qsizetype>(
-        presentingMonitor(where, toRect(window.frameGeometry()), monitors, primary))];
+    return screens[static_cast<qsizetype>(
+        presentingMonitor(where, toRect(form_.window().frameGeometry()), monitors, primary))];
+}
+
+void Presenter::prepareToPresent() {
+    const QScreen* monitor = monitorFor(ShowOn::Projector);
+    if (presenting_ || monitor == nullptr)
+        return;
+    const QSize area = monitor->geometry().size();
+    const LayoutScale scale = presentingScale(form_.scale(), box_, {area.width(), area.height()});
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    for (const LayoutRow& row : layout_.subspan(1)) {
+        // A control that waits to be shown (the closing congratulations) is made when it shows:
+        // its face may be one that nothing else draws in.
+        const QWidget* widget = form_.widgetOf(row.name);
+        if (widget == nullptr || widget->isHidden())
+            continue;
+        const QFont& font = preparedFonts_.emplace_back(form_.fontAt(row, scale));
+        // The digits too: the amounts and the racing number are made of them.
+        const QString text = toQString(row.text) + QStringLiteral("0123456789");
+        if (drawnAsPaths(font)) {
+            // Glyphs this large are made afresh each time they are drawn: only the face is
+            // loaded at its size, and the text laid out once.
+            (void)QFontMetrics(font).horizontalAdvance(text);
+            continue;
+        }
+        painter.setFont(font);
+        painter.drawText(QPointF(0, 0), text);
+    }
+}
+
+void Presenter::startPresenting(ShowOn where) {
+    if (presenting_)
+        return;
+    MainWindow& window = form_.window();
+    QScreen* target = monitorFor(where);
+    if (target == nullptr)
+        return;
+    QScreen& monitor = *target;
     const QSize area = monitor.geometry().size();
     scale_ = presentingScale(form_.scale(), box_, {area.width(), area.height()});
     const FocusKeeper focus(window);

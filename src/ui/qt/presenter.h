@@ -8,11 +8,14 @@
 #include "ui/presenting.h"
 #include "ui/qt/idle_pointer.h"
 
+#include <QFont>
 #include <QObject>
 
 #include <span>
+#include <vector>
 
 class QKeyEvent;
+class QScreen;
 class QWidget;
 
 namespace ui::qt {
@@ -33,6 +36,12 @@ private:
     bool blackScreen() const { return presenting_ && black_; }
     PresenterState state() const;
     bool keyPressed(const QKeyEvent& key);
+    // The monitor that presenting would cover now.
+    QScreen* monitorFor(ShowOn where) const;
+    // Once the window has shown, at idle: the fonts that F5 will need on the monitor it would
+    // cover now, with the glyphs of the layout's texts and digits made in them, so that F5 does
+    // not wait for the font engine. Names typed later are made when F5 shows them.
+    void prepareToPresent();
     void startPresenting(ShowOn where) override;
     // The box of the form's own children that show now, at 96 dpi.
     Rect shownBox() const;
@@ -47,6 +56,8 @@ private:
     QWidget* blackCover_;
     IdlePointer idlePointer_;
     LayoutScale scale_;
+    std::vector<QFont> preparedFonts_; // held, so that their glyphs stay made
+    bool preparing_ = false;
     bool presenting_ = false;
     bool black_ = false;
 };

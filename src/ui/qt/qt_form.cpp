@@ -119,6 +119,14 @@ QFont QtForm::windowFontAt(const LayoutScale& scale) const {
     return resolvedFont(windowFont);
 }
 
+QFont QtForm::fontAt(const LayoutRow& row, const LayoutScale& scale) const {
+    LayoutFont font = tree_.fontOf(row);
+    if (!row.font && font == formFont_)
+        return windowFontAt(scale);
+    font.height = scale.fontPixels(font.height);
+    return resolvedFont(font);
+}
+
 // Every page carries a font of its own: a new window font then stops at the pages, and reaches the
 // controls of a page only when that page takes its scale.
 void QtForm::applyPageFont(const LayoutRow& page, const LayoutScale& scale) {

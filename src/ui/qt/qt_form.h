@@ -37,6 +37,8 @@ public:
     // and the window's font, at a scale: the presenting one, or the windowed one again. A page not
     // shown takes the scale when it is next shown.
     void applyScale(const LayoutScale& scale);
+    // The font that a control shows at a scale: its own, its page's or the window's.
+    QFont fontAt(const LayoutRow& row, const LayoutScale& scale) const;
     // The widget that shows the named control, or nullptr.
     QWidget* widgetOf(std::string_view name) const;
 
