@@ -119,6 +119,15 @@ TEST(AccessibleTree, EveryPageReadsAsTheLayoutStoresIt) {
         // A screen reader announces a frame (a main window) by its title when it gets the focus.
         EXPECT_EQ(window->role(), QAccessible::Window) << "the role of a main window";
         EXPECT_EQ(toUtf8(window->text(QAccessible::Name)), "Kalmiseno");
+        // The pages lie one over the other in a layered pane, and only the one shown is visible.
+        QAccessibleInterface* pane = page->parent();
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->role(), QAccessible::LayeredPane);
+        for (std::size_t other = 0; other < pages.size(); ++other) {
+            QAccessibleInterface* sibling = childNamed(*pane, pages[other]);
+            ASSERT_NE(sibling, nullptr) << pages[other];
+            EXPECT_EQ(sibling->state().invisible, other != shown) << pages[other];
+        }
         const ui::LayoutScale& scale = d.qtForm().scale();
         const QPoint origin = page->rect().topLeft();
         for (const LayoutRow& row : forms::losujLayout().subspan(1)) {

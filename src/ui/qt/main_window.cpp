@@ -1,8 +1,8 @@
 #include "ui/qt/main_window.h"
 
 #include "ui/centring.h"
+#include "ui/qt/accessible_role.h"
 #include "ui/qt/client_area.h"
-#include "ui/qt/frame_accessible.h"
 #include "ui/qt/wheel_scrolling.h"
 
 #include <QApplication>
@@ -32,7 +32,8 @@ MainWindow::MainWindow(const QString& title, QSize outerSize)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(title);
-    readAsFrame(*this);
+    // Read as a frame, named by its title: a screen reader announces it so when it gets the focus.
+    readAs(*this, QAccessible::Window);
     // The window itself is no stop of the keyboard order; it only holds the focus when the
     // program leaves no control with it. Nor is the scroll area a stop.
     setFocusPolicy(Qt::NoFocus);

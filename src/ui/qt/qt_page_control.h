@@ -9,10 +9,9 @@
 #include <optional>
 #include <vector>
 
-class QStackedWidget;
-
 namespace ui::qt {
 
+class PageFrame;
 class QtTabSheet;
 
 class QtPageControl final : public WidgetControl<PageControl> {
@@ -25,9 +24,11 @@ public:
     // being built, so its name comes separately.
     QWidget& addPage(QtTabSheet& sheet, std::string_view name);
     const std::vector<QtTabSheet*>& pages() const { return pages_; }
+    // The page that shows now.
+    const QWidget* shownPage() const;
 
 private:
-    QStackedWidget* stack_;
+    PageFrame* frame_;
     std::vector<QtTabSheet*> pages_;
 };
 
