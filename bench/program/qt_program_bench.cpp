@@ -6,7 +6,7 @@
 #include "ui/qt/qt_form.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialog>
 #include <QTimer>
 #include <QWindow>
 // Qt's own entry for a key from the window system, which QTest's keyboard uses too.
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
             // On to the draw page, answering the message as the presenter does, and press Draw.
             mainForm.Button2Click(nullptr);
             QTimer::singleShot(0, [] {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                     box->accept();
             });
             mainForm.Button2Click(nullptr);

@@ -20,11 +20,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDropEvent>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
@@ -144,11 +145,20 @@ QWindow& keyboardWindow(QWidget& mainWindow) {
     return *mainWindow.windowHandle();
 }
 
-// The message box as the user sees it: keys go to its focus widget, clicks to its OK button.
+// The message box as the user sees it: the text it shows, keys to its focus widget, clicks on its
+// one button.
 class QtMessageBox final : public MessageBox {
 public:
-    explicit QtMessageBox(QMessageBox& box) : box_(&box) {}
-    std::string text() const override { return box_ ? toUtf8(box_->text()) : std::string(); }
+    explicit QtMessageBox(QDialog& box) : box_(&box) {}
+    std::string text() const override {
+        if (!box_)
+            return {};
+        for (const QLabel* label : box_->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) // the picture, if any, has none
+                return toUtf8(label->text());
+        }
+        return {};
+    }
     std::string title() const override {
         return box_ ? toUtf8(box_->windowTitle()) : std::string();
     }
@@ -157,12 +167,12 @@ public:
     void clickOk() override {
         if (!open())
             return;
-        QAbstractButton* ok = box_->buttons().front(); // the box's one button
+        QAbstractButton* ok = box_->findChildren<QAbstractButton*>().front(); // its one button
         QWidget* top = box_->window();
         qtinput::click(*top->windowHandle(), ok->mapTo(top, ok->rect().center()));
     }
     bool open() const override {
-        const QMessageBox* box = box_.data();
+        const QDialog* box = box_.data();
         return box != nullptr && box->isVisible();
     }
 
@@ -172,7 +182,7 @@ private:
             qtinput::key(*box_->windowHandle(), stroke.key, stroke.modifiers, stroke.text);
     }
 
-    QPointer<QMessageBox> box_;
+    QPointer<QDialog> box_;
 };
 
 // Holds back the ticker's own timer while it lives: the tests count the ticks they give.
@@ -204,7 +214,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
+        auto* box = qobject_cast<QDialog*>(watched);
         if (box != nullptr && event->type() == QEvent::Show && box->isWindow()) {
             QTimer::singleShot(0, box, [this, box] { answer(*box); });
         }
@@ -212,11 +222,11 @@ protected:
     }
 
 private:
-    void answer(QMessageBox& box) {
+    void answer(QDialog& box) {
         if (keyboard != nullptr)
             keyboard->finishHold();
         QtMessageBox shown(box);
-        if (box.text() == toQString(ui::noTimerLeftMessage)) {
+        if (shown.text() == ui::noTimerLeftMessage) {
             ++errorsReported;
             shown.press(Key::Enter);
             return;

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
@@ -100,7 +99,7 @@ TEST_F(Screenshots, EachPageTheMessageAndTheFinishedDraw) {
 
     bool messageShot = false;
     driver.onMessageBox([&](behaviour::MessageBox& shown) {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([box] { return titleBarShows(*box); }))
             << "the message box is framed and titled";

@@ -6,13 +6,14 @@
 
 #include "ui/app_title.h"
 #include "ui/qt/app_icon.h"
+#include "ui/qt/message_box.h"
 #include "ui/qt/qt_text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -84,30 +85,57 @@ TEST_F(WindowTest, ScrollBarsAppearOnlyWhenTheWindowIsSmallerThanItsContents) {
     EXPECT_EQ(widget("menu").mapTo(&window, QPoint(0, 0)), QPoint(16, 8));
 }
 
+// The box as the operator and a screen reader meet it: the message's picture (none, or the error
+// picture for an error), one "OK" that Enter presses, over the window, titled by the application.
+void checkBoxReadsAsShown(QWidget& window, bool withPicture) {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    bool picture = false;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        picture = picture || (label->isVisible() && !label->pixmap().isNull());
+    EXPECT_EQ(picture, withPicture);
+    const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    QPushButton* ok = buttons.front();
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->icon().isNull());
+    EXPECT_TRUE(ok->isDefault()) << "Enter presses it";
+    EXPECT_EQ(box->parentWidget(), &window);
+    EXPECT_TRUE(box->isModal());
+    EXPECT_TRUE(window.geometry().contains(box->geometry().center())) << "the box stands over it";
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::AlertMessage) << "a screen reader announces an alert";
+    EXPECT_EQ(read->text(QAccessible::Name), box->windowTitle());
+    // The title comes from the executable's name, not from the window's caption.
+    const std::string program = ui::qt::toUtf8(QCoreApplication::applicationFilePath());
+    EXPECT_EQ(ui::qt::toUtf8(box->windowTitle()), ui::applicationTitle(program));
+    EXPECT_NE(box->windowTitle(), window.windowTitle());
+}
+
 TEST_F(WindowTest, TheMessageBoxHasNoIconOneOkAndTheApplicationTitle) {
     toWinnersPage();
     bool inspected = false;
     driver.onMessageBox([&](behaviour::MessageBox& shown) {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
         inspected = true;
-        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-        ASSERT_EQ(box->buttons().size(), 1);
-        QAbstractButton* ok = box->buttons().front();
-        EXPECT_EQ(ok->text(), "OK");
-        EXPECT_EQ(box->buttonRole(ok), QMessageBox::AcceptRole);
-        EXPECT_TRUE(ok->icon().isNull());
-        EXPECT_EQ(box->defaultButton(), ok);
-        EXPECT_EQ(box->escapeButton(), ok);
-        EXPECT_EQ(box->parentWidget(), &window);
-        EXPECT_TRUE(box->isModal());
-        // The title comes from the executable's name, not from the window's caption.
-        const std::string program = ui::qt::toUtf8(QCoreApplication::applicationFilePath());
-        EXPECT_EQ(shown.title(), ui::applicationTitle(program));
-        EXPECT_NE(box->windowTitle(), window.windowTitle());
+        checkBoxReadsAsShown(window, false);
         shown.press(behaviour::Key::Enter);
+        EXPECT_FALSE(shown.open());
     });
     driver.click("Button2");
+    EXPECT_TRUE(inspected);
+}
+
+TEST_F(WindowTest, AnErrorBoxShowsTheErrorPictureAndOneOk) {
+    bool inspected = false;
+    driver.onMessageBox([&](behaviour::MessageBox& shown) {
+        inspected = true;
+        checkBoxReadsAsShown(window, true);
+        EXPECT_EQ(shown.text(), "an error");
+        shown.press(behaviour::Key::Escape);
+        EXPECT_FALSE(shown.open()) << "Esc closes it";
+    });
+    ui::qt::showErrorBox(window, QStringLiteral("an error"));
     EXPECT_TRUE(inspected);
 }
 
@@ -117,12 +145,13 @@ TEST_F(WindowTest, TheMessageIsCopiedWholeWithCtrlCAndNotSelectedByTheMouse) {
     toWinnersPage();
     bool inspected = false;
     driver.onMessageBox([&](behaviour::MessageBox& shown) {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
         inspected = true;
+        const QString message = ui::qt::toQString(shown.text());
         QLabel* text = nullptr;
         for (QLabel* label : box->findChildren<QLabel*>()) {
-            if (label->isVisible() && label->text() == box->text())
+            if (label->isVisible() && label->text() == message)
                 text = label;
         }
         ASSERT_NE(text, nullptr) << "the message shows as it reads";
@@ -136,7 +165,7 @@ TEST_F(WindowTest, TheMessageIsCopiedWholeWithCtrlCAndNotSelectedByTheMouse) {
         qtinput::key(*box->windowHandle(), Qt::Key_C, Qt::ControlModifier, QString());
         const QString copied = QGuiApplication::clipboard()->text();
         EXPECT_TRUE(copied.contains(box->windowTitle())) << copied.toStdString();
-        EXPECT_TRUE(copied.contains(box->text())) << copied.toStdString();
+        EXPECT_TRUE(copied.contains(message)) << copied.toStdString();
         EXPECT_TRUE(shown.open()) << "copying leaves the box open";
         shown.press(behaviour::Key::Enter);
     });
