@@ -120,14 +120,20 @@ Probe::Probe(const ProbeOptions& options, HWND window, std::function<HWND()> sta
     SetWindowLongPtrW(probeWindow_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(probeWindowProc));
     // Every message any loop of this thread takes, the program's own and a modal box's.
     hook_ = SetWindowsHookExW(WH_GETMESSAGE, seeMessage, nullptr, GetCurrentThreadId());
-    // Every message sent to a window of this thread, once it is handled.
-    sentHook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, seeSentMessage, nullptr, GetCurrentThreadId());
+    // Every message sent to a window of this thread, once it is handled: only while the number
+    // races, for its new text. Under Wine each call of a hook costs requests to the server, and
+    // the program sends many more messages than the floor while it lays itself out anew: F5 and
+    // Esc would be measured with the probe's own cost in them.
+    if (options_.mode == Mode::Race || options_.mode == Mode::RacePresenting)
+        sentHook_ =
+            SetWindowsHookExW(WH_CALLWNDPROCRET, seeSentMessage, nullptr, GetCurrentThreadId());
     // Taken once the program's loop runs, after the window was shown and updated.
     PostMessageW(probeWindow_, checkFrameMessage, 0, 0);
 }
 
 Probe::~Probe() {
-    UnhookWindowsHookEx(sentHook_);
+    if (sentHook_ != nullptr)
+        UnhookWindowsHookEx(sentHook_);
     UnhookWindowsHookEx(hook_);
     DestroyWindow(probeWindow_);
     theProbe = nullptr;
