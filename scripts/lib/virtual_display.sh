@@ -23,7 +23,9 @@ WINDOW_MANAGER_PID=
 start_virtual_display() {
     local scratch=$1 screen=${2:-1024x768x24} number
     shift $(($# < 2 ? $# : 2))
-    # Xvfb picks a free display and writes its number into the pipe once it is ready.
+    # Xvfb picks a free display and writes its number into the pipe once it is ready. A scratch
+    # folder may serve one display after another: the pipe is made anew each time.
+    rm -f "$scratch/display"
     mkfifo "$scratch/display"
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$scratch/display" \
         >"$scratch/xvfb.log" 2>&1 &
@@ -57,6 +59,7 @@ split_into_monitors() {
 start_window_manager() {
     local scratch=$1
     # Openbox runs its start-up command once it manages the screen: that command says so.
+    rm -f "$scratch/window-manager"
     mkfifo "$scratch/window-manager"
     openbox --sm-disable --startup "sh -c 'echo ready >\"$scratch/window-manager\"'" \
         >"$scratch/openbox.log" 2>&1 &
