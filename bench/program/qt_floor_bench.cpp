@@ -1,13 +1,16 @@
 // The floor: the least a Qt program can do for the same show, a window with one big label that a
-// 10 ms timer sets from the same generator. Presenting, the label has the size and font that the
-// program's number has full screen on this screen, and the window shows full screen when asked.
+// 10 ms timer sets from the same generator. The window shows full screen when asked, and the label
+// then takes the place and font that the program's number has full screen on this screen; back in
+// the window, the label stands and reads as the program's number does there.
 #include "qt_probe.h"
 #include "ui/presenting.h"
 #include "wizard/number_generator.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -18,28 +21,40 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("Kalmiseno"));
     window.resize(629, 405);
     QLabel number(QStringLiteral("12345678"), &window);
-    // The number's place on the page (page area, its frame, the label), and its font.
-    ui::Rect place{16 + 2 + 24, 8 + 2 + 32, 553, 105};
-    int pixels = 80;
+    // The number's place on the page (page area, its frame, the label), and its font; presenting,
+    // its place and size full screen on this screen.
+    const ui::Rect windowedPlace{16 + 2 + 24, 8 + 2 + 32, 553, 105};
+    constexpr int windowedPixels = 80;
+    const QSize monitor = QGuiApplication::primaryScreen()->geometry().size();
+    // What the program's form shows at 96 dpi: its pages' frame and Back and Next.
+    const ui::Rect box{16, 8, 601, 401};
+    const ui::LayoutScale scale = ui::presentingScale({}, box, {monitor.width(), monitor.height()});
+    const ui::Rect contents =
+        ui::presentedContents(scale, box, {monitor.width(), monitor.height()});
+    ui::Rect presentingPlace = scale.rect(windowedPlace);
+    presentingPlace.left += contents.left;
+    presentingPlace.top += contents.top;
+    QFont windowedFont(QStringLiteral("URW Bookman"));
+    windowedFont.setPixelSize(windowedPixels);
+    windowedFont.setBold(true);
+    QFont presentingFont = windowedFont;
+    presentingFont.setPixelSize(scale.fontPixels(windowedPixels));
     if (options.mode == bench::Mode::Present || options.mode == bench::Mode::RacePresenting) {
-        const QSize monitor = QGuiApplication::primaryScreen()->geometry().size();
-        // What the program's form shows at 96 dpi: its pages' frame and Back and Next.
-        const ui::Rect box{16, 8, 601, 401};
-        const ui::LayoutScale scale =
-            ui::presentingScale({}, box, {monitor.width(), monitor.height()});
-        const ui::Rect contents =
-            ui::presentedContents(scale, box, {monitor.width(), monitor.height()});
-        place = scale.rect(place);
-        place.left += contents.left;
-        place.top += contents.top;
-        pixels = scale.fontPixels(pixels);
+        // Both sizes loaded, with the digits' glyphs made before the window shows, as the
+        // program makes its own fonts ready for F5.
+        QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&pixel);
+        for (const QFont& font : {windowedFont, presentingFont}) {
+            painter.setFont(font);
+            painter.drawText(0, 0, QStringLiteral("0123456789"));
+        }
     }
-    number.setGeometry(place.left, place.top, place.width, place.height);
+    const auto showNumber = [&number](const ui::Rect& place, const QFont& font) {
+        number.setGeometry(place.left, place.top, place.width, place.height);
+        number.setFont(font);
+    };
+    showNumber(windowedPlace, windowedFont);
     number.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont font(QStringLiteral("URW Bookman"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    number.setFont(font);
 
     wizard::NumberGenerator generator;
     QTimer ticker;
@@ -47,8 +62,15 @@ int main(int argc, char** argv) {
     QObject::connect(&ticker, &QTimer::timeout,
                      [&] { number.setText(QString::number(generator.next())); });
     bench::Probe probe(
-        options, number, [&ticker] { ticker.start(); }, [&window] { window.showFullScreen(); },
-        [&window] { window.showNormal(); });
+        options, number, [&ticker] { ticker.start(); },
+        [&] {
+            window.showFullScreen();
+            showNumber(presentingPlace, presentingFont);
+        },
+        [&] {
+            window.showNormal();
+            showNumber(windowedPlace, windowedFont);
+        });
     window.show();
     return QApplication::exec();
 }
