@@ -156,6 +156,11 @@ void Win32Form::stopPresenting() {
     SetScrollPos(window_, SB_HORZ, windowedScroll_.x, TRUE);
     SetScrollPos(window_, SB_VERT, windowedScroll_.y, TRUE);
     followScrollBars();
+    // Drawn at once, the window and its controls, before the loop takes the next message: under
+    // Wine, each window's paint taken from the loop is a round trip to the server more. Esc
+    // measured about a tenth quicker so (41 runs each at 1920x1080 and 3840x2160); F5, with far
+    // more pixels to fill, gained nothing measurable and paints from the loop as before.
+    RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void Win32Form::coverMonitor(HMONITOR monitor) {
