@@ -73,8 +73,10 @@ int main(int argc, char** argv) {
     HFONT windowedFont = nullptr;
     HFONT presentingFont = nullptr;
     if (options.mode == bench::Mode::Present || options.mode == bench::Mode::RacePresenting) {
-        const ui::LayoutFont numberFont{"Bookman Old Style",    windowedPixels,         true, false,
-                                        ui::colors::WindowText, ui::Charset::EastEurope};
+        const ui::LayoutFont numberFont{.face = "Bookman Old Style",
+                                        .height = windowedPixels,
+                                        .bold = true,
+                                        .charset = ui::Charset::EastEurope};
         windowedFont = fonts.get(numberFont, windowedPixels);
         presentingFont = fonts.get(numberFont, presentingPixels);
         for (HFONT font : {windowedFont, presentingFont})
