@@ -2,8 +2,8 @@
 // 10 ms timer sets from the same generator. The window shows full screen when asked, and the label
 // then takes the place and font that the program's number has full screen on this screen; back in
 // the window, the label stands and reads as the program's number does there.
+#include "floor_number.h"
 #include "qt_probe.h"
-#include "ui/presenting.h"
 #include "wizard/number_generator.h"
 
 #include <QApplication>
@@ -26,19 +26,13 @@ int main(int argc, char** argv) {
     const ui::Rect windowedPlace{16 + 2 + 24, 8 + 2 + 32, 553, 105};
     constexpr int windowedPixels = 80;
     const QSize monitor = QGuiApplication::primaryScreen()->geometry().size();
-    // What the program's form shows at 96 dpi: its pages' frame and Back and Next.
-    const ui::Rect box{16, 8, 601, 401};
-    const ui::LayoutScale scale = ui::presentingScale({}, box, {monitor.width(), monitor.height()});
-    const ui::Rect contents =
-        ui::presentedContents(scale, box, {monitor.width(), monitor.height()});
-    ui::Rect presentingPlace = scale.rect(windowedPlace);
-    presentingPlace.left += contents.left;
-    presentingPlace.top += contents.top;
+    const auto [presentingPlace, presentingPixels] =
+        bench::presentedNumber(windowedPlace, windowedPixels, {monitor.width(), monitor.height()});
     QFont windowedFont(QStringLiteral("URW Bookman"));
     windowedFont.setPixelSize(windowedPixels);
     windowedFont.setBold(true);
     QFont presentingFont = windowedFont;
-    presentingFont.setPixelSize(scale.fontPixels(windowedPixels));
+    presentingFont.setPixelSize(presentingPixels);
     if (options.mode == bench::Mode::Present || options.mode == bench::Mode::RacePresenting) {
         // Both sizes loaded, with the digits' glyphs made before the window shows, as the
         // program makes its own fonts ready for F5.

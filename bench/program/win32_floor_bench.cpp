@@ -2,7 +2,7 @@
 // label that a 10 ms window timer sets from the same generator. The window shows full screen when
 // asked, and the label then takes the place and font that the program's number has full screen on
 // this screen; back in the window, the label stands and reads as the program's number does there.
-#include "ui/presenting.h"
+#include "floor_number.h"
 #include "ui/win32/window/gdi_cache.h"
 #include "win32_probe.h"
 #include "wizard/number_generator.h"
@@ -14,9 +14,6 @@
 namespace {
 
 constexpr UINT_PTR tickTimer = 1;
-// What the program's form shows at 96 dpi (its pages' frame and Back and Next): presenting fits
-// this to the monitor.
-constexpr ui::Rect programBox{16, 8, 601, 401};
 
 struct Floor {
     HWND number = nullptr;
@@ -52,12 +49,8 @@ int main(int argc, char** argv) {
     const ui::Rect windowedPlace{40, 40, 553, 105};
     constexpr int windowedPixels = 80;
     const ui::Size monitor{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    const ui::LayoutScale scale = ui::presentingScale({}, programBox, monitor);
-    const ui::Rect contents = ui::presentedContents(scale, programBox, monitor);
-    ui::Rect presentingPlace = scale.rect(windowedPlace);
-    presentingPlace.left += contents.left;
-    presentingPlace.top += contents.top;
-    const int presentingPixels = scale.fontPixels(windowedPixels);
+    const auto [presentingPlace, presentingPixels] =
+        bench::presentedNumber(windowedPlace, windowedPixels, monitor);
     HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Kalmiseno", WS_OVERLAPPEDWINDOW,
                                   CW_USEDEFAULT, CW_USEDEFAULT, 629, 405, nullptr, nullptr,
                                   instance, nullptr);
