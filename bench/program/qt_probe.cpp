@@ -58,9 +58,11 @@ ProbeOptions parseProbeOptions(int argc, char** argv) {
 }
 
 Probe::Probe(const ProbeOptions& options, QWidget& number, std::function<void()> startRacing,
-             std::function<void()> startPresenting, std::function<void()> stopPresenting)
+             std::function<void()> startPresenting, std::function<void()> stopPresenting,
+             std::function<void()> showAudiencePage)
     : options_(options), number_(number), startRacing_(std::move(startRacing)),
-      startPresenting_(std::move(startPresenting)), stopPresenting_(std::move(stopPresenting)) {
+      startPresenting_(std::move(startPresenting)), stopPresenting_(std::move(stopPresenting)),
+      showAudiencePage_(std::move(showAudiencePage)) {
     // Any widget's first paint is the first frame: the watched window may only hold children.
     QApplication::instance()->installEventFilter(this);
 }
@@ -103,6 +105,10 @@ void Probe::firstFrameShown() {
         race();
         return;
     }
+    // F5 and Esc are timed where a presenter presses them: on the draw page, the one the
+    // audience sees, whose number the floor draws.
+    if (options_.mode == Mode::Present && showAudiencePage_)
+        showAudiencePage_();
     // A presenter presses F5 once the window has settled where the window manager put it.
     constexpr int settleMs = 300;
     QTimer::singleShot(settleMs, this, [this] { askToPresent(); });

@@ -39,8 +39,11 @@ public:
     // the number racing.
     // startPresenting: asks the program to present full screen, as its user would.
     // stopPresenting: asks it to leave full screen again.
+    // showAudiencePage: before F5 is timed, goes on to the page that the audience sees, as a
+    // presenter does before starting the show.
     Probe(const ProbeOptions& options, QWidget& number, std::function<void()> startRacing,
-          std::function<void()> startPresenting = {}, std::function<void()> stopPresenting = {});
+          std::function<void()> startPresenting = {}, std::function<void()> stopPresenting = {},
+          std::function<void()> showAudiencePage = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +62,7 @@ private:
     std::function<void()> startRacing_;
     std::function<void()> startPresenting_;
     std::function<void()> stopPresenting_;
+    std::function<void()> showAudiencePage_;
     bool firstPaintSeen_ = false;
     bool awaitingFullScreen_ = false;
     std::int64_t presentAskedNs_ = 0;

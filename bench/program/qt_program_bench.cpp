@@ -28,18 +28,22 @@ int main(int argc, char** argv) {
     forms::losuj = &mainForm;
     auto& form = dynamic_cast<ui::qt::QtForm&>(mainForm.form());
 
+    // On to the draw page, answering the message as the presenter does.
+    const auto showDrawPage = [&mainForm] {
+        mainForm.Button2Click(nullptr);
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        mainForm.Button2Click(nullptr);
+    };
     bench::Probe probe(
         options, *form.widgetOf("Label2"),
-        [&mainForm] {
-            // On to the draw page, answering the message as the presenter does, and press Draw.
-            mainForm.Button2Click(nullptr);
-            QTimer::singleShot(0, [] {
-                if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    box->accept();
-            });
-            mainForm.Button2Click(nullptr);
+        [&mainForm, showDrawPage] {
+            showDrawPage();
             mainForm.Button3Click(nullptr);
         },
-        [&form] { pressKey(form, Qt::Key_F5); }, [&form] { pressKey(form, Qt::Key_Escape); });
+        [&form] { pressKey(form, Qt::Key_F5); }, [&form] { pressKey(form, Qt::Key_Escape); },
+        showDrawPage);
     return application->run(mainForm.form());
 }

@@ -111,9 +111,11 @@ ProbeOptions parseProbeOptions(int argc, char** argv) {
 }
 
 Probe::Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing,
-             std::function<void()> startPresenting, std::function<void()> stopPresenting)
+             std::function<void()> startPresenting, std::function<void()> stopPresenting,
+             std::function<void()> showAudiencePage)
     : options_(options), window_(window), startRacing_(std::move(startRacing)),
-      startPresenting_(std::move(startPresenting)), stopPresenting_(std::move(stopPresenting)) {
+      startPresenting_(std::move(startPresenting)), stopPresenting_(std::move(stopPresenting)),
+      showAudiencePage_(std::move(showAudiencePage)) {
     theProbe = this;
     probeWindow_ =
         CreateWindowExW(0, L"Static", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -253,6 +255,10 @@ void Probe::checkFrameComplete() {
         race();
         return;
     }
+    // F5 and Esc are timed where a presenter presses them: on the draw page, the one the
+    // audience sees, whose number the floor draws.
+    if (options_.mode == Mode::Present && showAudiencePage_)
+        showAudiencePage_();
     // A presenter presses F5 once the window has settled, as the Qt probe waits for its window
     // manager.
     SetTimer(probeWindow_, settleTimer, settleMs, nullptr);

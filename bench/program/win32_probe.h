@@ -41,8 +41,11 @@ public:
     // that draws it.
     // startPresenting: asks the program to present full screen, as its user would.
     // stopPresenting: asks it to leave full screen again.
+    // showAudiencePage: before F5 is timed, goes on to the page that the audience sees, as a
+    // presenter does before starting the show.
     Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing,
-          std::function<void()> startPresenting = {}, std::function<void()> stopPresenting = {});
+          std::function<void()> startPresenting = {}, std::function<void()> stopPresenting = {},
+          std::function<void()> showAudiencePage = {});
     ~Probe();
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
@@ -69,6 +72,7 @@ private:
     std::function<HWND()> startRacing_;
     std::function<void()> startPresenting_;
     std::function<void()> stopPresenting_;
+    std::function<void()> showAudiencePage_;
     // Leaving: asked at leaveAskedTicks_, the first complete frame at the windowed place awaited.
     RECT windowed_{};
     bool awaitingWindowed_ = false;

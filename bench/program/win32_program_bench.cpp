@@ -25,19 +25,22 @@ int main(int argc, char** argv) {
     auto& form = dynamic_cast<ui::win32::Win32Form&>(mainForm.form());
 
     const bench::Probe* attached = nullptr;
+    // On to the draw page, answering the message as the presenter does.
+    const auto showDrawPage = [&mainForm, &attached] {
+        mainForm.Button2Click(nullptr);
+        attached->answerNextBox();
+        mainForm.Button2Click(nullptr);
+    };
     bench::Probe probe(
         options, form.window(),
-        [&mainForm, &form, &attached] {
-            // On to the draw page, answering the message as the presenter does, and press Draw.
-            mainForm.Button2Click(nullptr);
-            attached->answerNextBox();
-            mainForm.Button2Click(nullptr);
+        [&mainForm, &form, showDrawPage] {
+            showDrawPage();
             mainForm.Button3Click(nullptr);
             // The number is drawn by the draw page: its paints are the number's.
             return form.windowed("losuj")->hwnd();
         },
         [&form] { pressKey(form.window(), VK_F5); },
-        [&form] { pressKey(form.window(), VK_ESCAPE); });
+        [&form] { pressKey(form.window(), VK_ESCAPE); }, showDrawPage);
     attached = &probe;
     return application->run(mainForm.form());
 }
