@@ -315,6 +315,53 @@ TEST_P(PresentingOnAMonitor, APageMadeBeforeShowsAtTheScaleOfTheMoment) {
     }
 }
 
+// Back and Next, hidden through a draw, show at the scale of the moment when the draw is over:
+// presenting, after a draw finished full screen; windowed, after one that F5 and Esc came and went
+// through while they were hidden.
+TEST_P(PresentingOnAMonitor, BackAndNextHiddenThroughADrawComeBackAtTheScaleOfTheMoment) {
+    SetWindowPos(form, nullptr, monitor.area.left + 40, monitor.area.top + 30, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+    driver.pump();
+    driver.click("Button2");
+    driver.click("Button2"); // the message for the audience, answered with Enter
+    ASSERT_EQ(driver.shownPage(), "losuj");
+    driver.pressShowKey(behaviour::ShowKey::F11);
+    ASSERT_TRUE(driver.presenting()) << monitor.name;
+    for (int press = 0; press < 6; ++press) // three races, three winners
+        driver.pressShowKey(behaviour::ShowKey::PageDown);
+    ASSERT_TRUE(driver.shown("Button1") && driver.shown("Button2")) << "the draw is over";
+    expectScaled("losuj");
+    expectCentredClearOfTheEdges("losuj");
+
+    driver.click("Button1"); // the winners page, and on to the next draw
+    driver.click("Button2");
+    ASSERT_EQ(driver.shownPage(), "losuj");
+    ASSERT_FALSE(driver.shown("Button1") || driver.shown("Button2"));
+    driver.press(behaviour::Key::Escape);
+    ASSERT_FALSE(driver.presenting());
+    driver.pressShowKey(behaviour::ShowKey::F5);
+    driver.press(behaviour::Key::Escape);
+    ASSERT_FALSE(driver.presenting());
+    for (int press = 0; press < 6; ++press)
+        driver.click("Button3");
+    const ui::LayoutScale windowed = driver.window().scale();
+    for (const char* name : {"Button1", "Button2"}) {
+        ASSERT_TRUE(driver.shown(name)) << name;
+        const auto layout = forms::losujLayout();
+        const LayoutRow& row = *std::ranges::find(layout, std::string_view(name), &LayoutRow::name);
+        const ui::Rect design = windowed.rect(row.rect);
+        const RECT want{design.left, design.top, design.left + design.width,
+                        design.top + design.height};
+        EXPECT_EQ(text(relativeTo(placeOf(name), clientOnScreen())), text(want))
+            << monitor.name << ", windowed: " << name;
+        LOGFONTW font{};
+        GetObjectW(fontOf(name), sizeof font, &font);
+        EXPECT_EQ(font.lfHeight,
+                  -windowed.formFontPixels(forms::losujLayout().front().font->height))
+            << monitor.name << ", windowed: " << name << ": the font";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Monitors, PresentingOnAMonitor, ::testing::ValuesIn(monitors),
                          [](const auto& shown) { return "at" + std::string(shown.param.name); });
 

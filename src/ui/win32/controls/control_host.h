@@ -42,6 +42,12 @@ public:
     virtual void buildControlsOn(const LayoutRow& page) = 0;
     virtual void buildControlsOf(const LayoutRow& row) = 0;
     virtual void childVisibilityChanged(const LayoutRow& row) = 0;
+    // A hidden control is about to show: one that waited, hidden, while the form took another
+    // scale takes the form's font and place now, before it is drawn.
+    virtual void aboutToShow(Win32Control& control) = 0;
+    // While the form lays out all of its controls anew, it draws its whole window once when it is
+    // done: a control that moves or takes another font need not ask to be drawn again itself.
+    virtual bool redrawsWholeWindow() const = 0;
 };
 
 } // namespace ui::win32

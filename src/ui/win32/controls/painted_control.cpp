@@ -65,12 +65,7 @@ void PaintedControl::moveTo(const RECT& next) {
 RECT PaintedControl::fitted(const RECT& stored) const {
     if (!row().autoSize || font_ == nullptr)
         return stored;
-    HDC dc = GetDC(parent_);
-    HGDIOBJ previous = SelectObject(dc, font_);
-    RECT text{};
-    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &text, drawFormat() | DT_CALCRECT);
-    SelectObject(dc, previous);
-    ReleaseDC(parent_, dc);
+    const RECT text = measureText(font_, text_, drawFormat());
     // Left-aligned: the text grows to the right of where the layout puts it.
     return RECT{stored.left, stored.top, stored.left + text.right, stored.top + text.bottom};
 }
@@ -114,7 +109,7 @@ void PaintedControl::setEnabled(bool enabled) {
 }
 
 void PaintedControl::invalidate() const {
-    if (built_ && visible_)
+    if (built_ && visible_ && !form().redrawsWholeWindow())
         InvalidateRect(parent_, &place_, FALSE);
 }
 

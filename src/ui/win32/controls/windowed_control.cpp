@@ -77,9 +77,11 @@ void WindowedControl::moveTo(HWND window, const RECT& place) {
     current = place;
     // The parent's uncovered background is erased when it next paints, not at once: a layout
     // moves every control, and erasing after each move filled the parent's area again and again
-    // (on a full-screen window, several screens' worth of pixels for one F5).
+    // (on a full-screen window, several screens' worth of pixels for one F5). When the form
+    // draws its whole window after the layout, a move asks for no drawing at all.
+    const UINT redraw = form().redrawsWholeWindow() ? SWP_NOREDRAW | SWP_NOCOPYBITS : 0U;
     SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left,
-                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE | redraw);
 }
 
 void WindowedControl::place(const LayoutScale& scale, POINT offset) {
@@ -120,6 +122,8 @@ void WindowedControl::setVisible(bool visible) {
     if (visible == this->visible())
         return;
     const bool hadFocus = !visible && holdsFocus();
+    if (visible)
+        form().aboutToShow(*this);
     for (HWND own : {hwnd_, partner_}) {
         if (own != nullptr)
             ShowWindow(own, visible ? SW_SHOWNA : SW_HIDE);

@@ -248,11 +248,20 @@ void Win32Form::applyScale() {
     } else {
         scale_ = screenScale_;
     }
+    // Every control takes its font and place without drawing itself, and the window is drawn
+    // once, whole, afterwards: under Wine each control's own request to be drawn again is a round
+    // trip to the window server (four for a text that moves and takes a new font).
+    redrawingWholeWindow_ = true;
     applyFonts();
     updateScrollBars();
+    redrawingWholeWindow_ = false;
+    if (shownOnce_)
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-// --- Pages not shown: their controls take the scale when the page next shows
+// --- Controls not shown (on a page not shown, or hidden): they take the scale when they next
+// show. Back and Next are hidden during the draw, and a presenter's F5 and Esc need not move
+// and refont what the audience does not see.
 
 bool Win32Form::waitsForItsPageToShow(const LayoutRow& row) const {
     const LayoutRow* page = row.kind == ControlKind::TabSheet ? &row : tree_.pageOf(row);
@@ -264,40 +273,59 @@ bool Win32Form::waitsForItsPageToShow(const LayoutRow& row) const {
     return false;
 }
 
-bool Win32Form::holdBackForItsPage(Win32Control& control) {
-    if (!waitsForItsPageToShow(control.row()))
+bool Win32Form::waitsToShow(const Win32Control& control) const {
+    // A painted text costs no window to move: only windowed controls wait while hidden.
+    const bool hiddenWindow =
+        dynamic_cast<const WindowedControl*>(&control) != nullptr && !control.visible();
+    return hiddenWindow || waitsForItsPageToShow(control.row());
+}
+
+bool Win32Form::holdBackUntilShown(Win32Control& control) {
+    if (!waitsToShow(control))
         return false;
-    if (std::ranges::find(waitingForPage_, &control) == waitingForPage_.end())
-        waitingForPage_.push_back(&control);
+    if (std::ranges::find(waitingToShow_, &control) == waitingToShow_.end())
+        waitingToShow_.push_back(&control);
     return true;
 }
 
+void Win32Form::takeScale(Win32Control& control) {
+    const LayoutRow& row = control.row();
+    // Before it shows: no drawing of its own is needed.
+    control.setFont(fonts_->get(fontOf(row), fontPixels(row, scale_)), false);
+    control.place(scale_, row.parent.empty() ? scrollOffset_ : POINT{});
+}
+
 void Win32Form::catchUpWithScale() {
-    std::erase_if(waitingForPage_, [this](Win32Control* control) {
-        const LayoutRow& row = control->row();
-        if (waitsForItsPageToShow(row))
+    std::erase_if(waitingToShow_, [this](Win32Control* control) {
+        if (waitsToShow(*control))
             return false;
-        // Before the page shows: no drawing of its own is needed.
-        control->setFont(fonts_->get(fontOf(row), fontPixels(row, scale_)), false);
-        control->place(scale_, row.parent.empty() ? scrollOffset_ : POINT{});
+        takeScale(*control);
         return true;
     });
+}
+
+void Win32Form::aboutToShow(Win32Control& control) {
+    const auto waiting = std::ranges::find(waitingToShow_, &control);
+    if (waiting == waitingToShow_.end() || waitsForItsPageToShow(control.row()))
+        return;
+    waitingToShow_.erase(waiting);
+    takeScale(control);
 }
 
 void Win32Form::applyFonts() {
     for (const auto& component : components()) {
         auto* control = dynamic_cast<Win32Control*>(component.get());
-        if (control != nullptr && control->built() && !holdBackForItsPage(*control))
+        // No control draws itself anew here: applyScale draws the whole window afterwards.
+        if (control != nullptr && control->built() && !holdBackUntilShown(*control))
             control->setFont(
-                fonts_->get(fontOf(control->row()), fontPixels(control->row(), scale_)),
-                shownOnce_);
+                fonts_->get(fontOf(control->row()), fontPixels(control->row(), scale_)), false);
     }
 }
 
 void Win32Form::placeControls() {
     for (const auto& component : components()) {
         auto* control = dynamic_cast<Win32Control*>(component.get());
-        if (control != nullptr && control->built() && !holdBackForItsPage(*control)) {
+        if (control != nullptr && control->built() && !holdBackUntilShown(*control)) {
             const bool onForm = control->row().parent.empty();
             control->place(scale_, onForm ? scrollOffset_ : POINT{});
         }
@@ -389,6 +417,16 @@ LRESULT Win32Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARA
     case prepareToPresentMessage:
         prepareToPresent();
         return 0;
+    case letGoOfLeftSurfaceMessage:
+        leftSurface_.letGo();
+        return 0;
+    case WM_WINDOWPOSCHANGING:
+        // F5's and Esc's moves set a size of their own choosing, the monitor's or the window's
+        // own from before, which the system's limits to the tracking sizes leave as it is. Under
+        // Wine, asking for those limits is a round of monitor queries, a millisecond of each.
+        if (layoutHeld_)
+            return 0;
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_DESTROY:
         if (quitOnDestroy_)
             PostQuitMessage(0);

@@ -16,6 +16,7 @@
 #include "ui/win32/controls/control_parent.h"
 #include "ui/win32/window/gdi_cache.h"
 #include "ui/win32/window/idle_pointer.h"
+#include "ui/win32/window/left_surface.h"
 
 #include <windows.h>
 
@@ -81,6 +82,8 @@ public:
     void buildControlsOn(const LayoutRow& page) override;
     void buildControlsOf(const LayoutRow& row) override;
     void childVisibilityChanged(const LayoutRow& row) override;
+    void aboutToShow(Win32Control& control) override;
+    bool redrawsWholeWindow() const override { return redrawingWholeWindow_; }
 
 private:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -118,9 +121,13 @@ private:
     void applyScale();
     // Whether the control (or page) lies on a page that its page control does not show now.
     bool waitsForItsPageToShow(const LayoutRow& row) const;
-    // Notes a control whose page does not show, to be scaled when it does; true if so.
-    bool holdBackForItsPage(Win32Control& control);
-    // The fonts and places of the controls whose page now shows, at the form's scale.
+    // Whether the control does not show now: its page does not, or its window is hidden.
+    bool waitsToShow(const Win32Control& control) const;
+    // Notes a control that does not show, to be scaled when it does; true if so.
+    bool holdBackUntilShown(Win32Control& control);
+    // The form's font and place for the control, at the form's scale, without drawing it.
+    void takeScale(Win32Control& control);
+    // The fonts and places of the waiting controls that now show, at the form's scale.
     void catchUpWithScale();
 
     // --- presenting
@@ -137,6 +144,11 @@ private:
     void coverMonitor(HMONITOR monitor);
     // The offset that centres the scaled contents in the window while presenting.
     POINT centringOffset() const;
+    // After F5's or Esc's layout: draws the window whole at once, and lets the surface it left
+    // go once the loop takes its next message.
+    void drawAtTheNewSize();
+    // Posted by drawAtTheNewSize.
+    static constexpr UINT letGoOfLeftSurfaceMessage = WM_APP + 1;
 
     std::span<const LayoutRow> layout_;
     LayoutTree tree_;
@@ -170,10 +182,14 @@ private:
     RECT windowedRect_{}; // on the screen, frame included
     LONG windowedStyle_ = 0;
     POINT windowedScroll_{};
-    // Built controls on pages not shown, waiting to take the form's scale.
-    std::vector<Win32Control*> waitingForPage_;
+    // Built controls that do not show (on pages not shown, or hidden), waiting to take the
+    // form's scale.
+    std::vector<Win32Control*> waitingToShow_;
+    // While applyScale lays out every control: the window is drawn whole afterwards.
+    bool redrawingWholeWindow_ = false;
     HWND curtain_ = nullptr; // the black screen, over everything in the window
     IdlePointer idlePointer_;
+    LeftSurface leftSurface_;
 };
 
 } // namespace ui::win32

@@ -95,6 +95,7 @@ HWND makeCurtain(HWND parent) {
 void Win32Form::prepareToPresent() {
     if (presenting_)
         return;
+    leftSurface_.prepare(window_);
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (GetMonitorInfoW(monitorToCover(window_, ShowOn::Projector), &info) == FALSE)
@@ -123,8 +124,10 @@ void Win32Form::startPresenting(ShowOn where) {
     windowedScroll_ = scrollOffset_;
     presenting_ = true;
     SetWindowLongW(window_, GWL_STYLE, windowedStyle_ & ~aroundTheContents);
+    leftSurface_.holdCurrent();
     coverMonitor(monitor);
     idlePointer_.start(window_);
+    drawAtTheNewSize();
 }
 
 void Win32Form::stopPresenting() {
@@ -139,6 +142,7 @@ void Win32Form::stopPresenting() {
     // Erased once, when the window paints at its new size and scale, not at the old scale first.
     constexpr UINT keepOrderAndFocus =
         SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE | SWP_DEFERERASE;
+    leftSurface_.holdCurrent();
     if (windowedPlacement_.showCmd == SW_SHOWNORMAL) {
         // The frame, the place and the size back in one move: the placement and then the frame
         // were two, and each had the window laid out and drawn anew.
@@ -156,11 +160,15 @@ void Win32Form::stopPresenting() {
     SetScrollPos(window_, SB_HORZ, windowedScroll_.x, TRUE);
     SetScrollPos(window_, SB_VERT, windowedScroll_.y, TRUE);
     followScrollBars();
-    // Drawn at once, the window and its controls, before the loop takes the next message: under
-    // Wine, each window's paint taken from the loop is a round trip to the server more. Esc
-    // measured about a tenth quicker so (41 runs each at 1920x1080 and 3840x2160); F5, with far
-    // more pixels to fill, gained nothing measurable and paints from the loop as before.
+    drawAtTheNewSize();
+}
+
+void Win32Form::drawAtTheNewSize() {
+    // The window and its controls, drawn before the loop takes the next message: under Wine each
+    // window's paint taken from the loop is a round trip to the server more.
     RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // Posted, so that it comes once the key that asked for the new size is handled.
+    PostMessageW(window_, letGoOfLeftSurfaceMessage, 0, 0);
 }
 
 void Win32Form::coverMonitor(HMONITOR monitor) {

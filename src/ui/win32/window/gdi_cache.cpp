@@ -88,6 +88,23 @@ int measureTextHeight(HFONT font) {
     return size.cy;
 }
 
+RECT measureText(HFONT font, const std::wstring& text, UINT format) {
+    struct MemoryContext {
+        HDC dc = CreateCompatibleDC(nullptr);
+        ~MemoryContext() { DeleteDC(dc); }
+        MemoryContext() = default;
+        MemoryContext(const MemoryContext&) = delete;
+        MemoryContext& operator=(const MemoryContext&) = delete;
+    };
+    static const MemoryContext measuring;
+    HGDIOBJ previous = SelectObject(measuring.dc, font);
+    RECT box{};
+    DrawTextW(measuring.dc, text.c_str(), static_cast<int>(text.size()), &box,
+              format | DT_CALCRECT);
+    SelectObject(measuring.dc, previous);
+    return box;
+}
+
 FontCache::~FontCache() {
     for (const Entry& entry : entries_) {
         DeleteDC(entry.holder);

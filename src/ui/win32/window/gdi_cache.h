@@ -21,6 +21,11 @@ std::wstring availableFace(std::string_view face, BYTE charset);
 // The height of the text "0" in the font, in pixels.
 int measureTextHeight(HFONT font);
 
+// The box that DrawText gives the text in the font with this format (DT_CALCRECT added), from
+// the top-left corner. Measured in a memory context of the screen's kind: a window's context
+// costs a round trip to the window system under Wine, and the layout measures at every scale.
+RECT measureText(HFONT font, const std::wstring& text, UINT format);
+
 // Each font stays selected into a small device context of its own for the cache's life. A font
 // that no device context holds is an unused realization, which the system may discard with the
 // glyphs it has made (Wine keeps ten or so): after presenting, the windowed fonts' glyphs were
