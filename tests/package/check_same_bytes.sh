@@ -66,11 +66,12 @@ case "$name" in
         check_dates "its installed files" '%F %T'
     ;;
 *.zip)
-    # A zip member has a DOS time, in steps of two seconds, and an exact one in UTC.
+    # A zip member has a DOS time, in steps of two seconds, and an exact one in UTC. zipinfo
+    # writes the day of the month without a leading zero ("2027 Jan 4").
     zipinfo -v "$first" | sed -n 's/.*(DOS date\/time): *//p' |
-        check_dates "the .zip's members" '%Y %b %d %H:%M:%S' $((epoch - epoch % 2))
+        check_dates "the .zip's members" '%Y %b %-d %H:%M:%S' $((epoch - epoch % 2))
     zipinfo -v "$first" | sed -n 's/.*(UT extra field modtime): \(.*\) UTC$/\1/p' |
-        check_dates "their exact times" '%Y %b %d %H:%M:%S'
+        check_dates "their exact times" '%Y %b %-d %H:%M:%S'
     ;;
 esac
 [ "$failures" -eq 0 ]
