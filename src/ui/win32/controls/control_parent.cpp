@@ -3,6 +3,7 @@
 #include "ui/win32/controls/accessible_window.h"
 #include "ui/win32/controls/painted_control.h"
 #include "ui/win32/controls/windowed_control.h"
+#include "ui/win32/window/empty_frame.h"
 
 namespace ui::win32 {
 
@@ -15,6 +16,10 @@ LRESULT ControlParent::handleMessage(HWND window, UINT message, WPARAM wParam, L
 
 bool ControlParent::routeToChildren(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                     LRESULT& result) {
+    if (paintsEmptyFrame(window, message)) {
+        result = 0;
+        return true;
+    }
     return routeToControl(message, wParam, lParam, result) ||
            PaintedControl::paintParent(window, message, result) ||
            answerAccessibleObject(window, message, wParam, lParam, result);

@@ -4,6 +4,7 @@
 #include "ui/spin_value.h"
 #include "ui/win32/controls/accessible_window.h"
 #include "ui/win32/controls/spin_arrows.h"
+#include "ui/win32/window/empty_frame.h"
 #include "ui/win32/window/key_press.h"
 #include "ui/win32/window/pasted_text.h"
 #include "ui/win32/window/subclass.h"
@@ -20,8 +21,10 @@ DWORD initialState(const LayoutRow& row) {
 }
 
 // The system's own classes answer a screen reader with little (under Wine, with neither role nor
-// name): the control's window answers it itself.
+// name): the control's window answers it itself. A frame with nothing in it is not drawn.
 LRESULT CALLBACK answerScreenReaders(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (paintsEmptyFrame(window, message))
+        return 0;
     LRESULT answered = 0;
     if (answerAccessibleObject(window, message, wParam, lParam, answered))
         return answered;
