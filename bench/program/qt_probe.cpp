@@ -42,15 +42,18 @@ long peakKiB() {
 ProbeOptions parseProbeOptions(int argc, char** argv) {
     ProbeOptions options;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s startup|race|present|race-presenting LAUNCH_NS [SECONDS]\n",
+        std::fprintf(stderr,
+                     "usage: %s startup|race|present|present-draw-page|race-presenting LAUNCH_NS "
+                     "[SECONDS]\n",
                      argv[0]);
         std::exit(2);
     }
     const std::string_view mode = argv[1];
-    options.mode = mode == "race"              ? Mode::Race
-                   : mode == "present"         ? Mode::Present
-                   : mode == "race-presenting" ? Mode::RacePresenting
-                                               : Mode::Startup;
+    options.mode = mode == "race"                                     ? Mode::Race
+                   : mode == "present" || mode == "present-draw-page" ? Mode::Present
+                   : mode == "race-presenting"                        ? Mode::RacePresenting
+                                                                      : Mode::Startup;
+    options.onDrawPage = mode == "present-draw-page";
     options.launchedNs = std::strtoll(argv[2], nullptr, 10);
     if (argc > 3)
         options.raceSeconds = std::atoi(argv[3]);
@@ -105,9 +108,9 @@ void Probe::firstFrameShown() {
         race();
         return;
     }
-    // F5 and Esc are timed where a presenter presses them: on the draw page, the one the
-    // audience sees, whose number the floor draws.
-    if (options_.mode == Mode::Present && showAudiencePage_)
+    // F5 and Esc on the draw page, the one the audience sees and whose number the floor draws,
+    // reached as a presenter reaches it.
+    if (options_.mode == Mode::Present && options_.onDrawPage && showAudiencePage_)
         showAudiencePage_();
     // A presenter presses F5 once the window has settled where the window manager put it.
     constexpr int settleMs = 300;

@@ -19,17 +19,20 @@ class QWidget;
 namespace bench {
 
 // startup: the first frame; race: racing in the window; present: from the request to present to
-// the first full-screen frame, and from the request to leave to the first windowed frame;
-// race-presenting: racing full screen.
+// the first full-screen frame, and from the request to leave to the first windowed frame, on the
+// introduction (present) or on the draw page (present-draw-page); race-presenting: racing full
+// screen.
 enum class Mode { Startup, Race, Present, RacePresenting };
 
 struct ProbeOptions {
     Mode mode = Mode::Startup;
     std::int64_t launchedNs = 0; // CLOCK_MONOTONIC when the harness started the process
     int raceSeconds = 10;
+    bool onDrawPage = false; // present-draw-page
 };
 
-// Reads "startup|race|present|race-presenting LAUNCH_NS [SECONDS]" from the command line.
+// Reads "startup|race|present|present-draw-page|race-presenting LAUNCH_NS [SECONDS]" from the
+// command line.
 ProbeOptions parseProbeOptions(int argc, char** argv);
 
 class Probe final : public QObject {
@@ -39,8 +42,8 @@ public:
     // the number racing.
     // startPresenting: asks the program to present full screen, as its user would.
     // stopPresenting: asks it to leave full screen again.
-    // showAudiencePage: before F5 is timed, goes on to the page that the audience sees, as a
-    // presenter does before starting the show.
+    // showAudiencePage: for present-draw-page, before F5 is timed, goes on to the page that the
+    // audience sees, as a presenter does before starting the show.
     Probe(const ProbeOptions& options, QWidget& number, std::function<void()> startRacing,
           std::function<void()> startPresenting = {}, std::function<void()> stopPresenting = {},
           std::function<void()> showAudiencePage = {});

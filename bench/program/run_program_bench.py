@@ -6,7 +6,7 @@
                           --presenting]
 
 Each command is given as one string and is run as:  CMD MODE LAUNCH_NS [SECONDS]
-with MODE startup or race, or with --presenting, present and race-presenting
+with MODE startup or race, or with --presenting, present, present-draw-page and race-presenting
 where LAUNCH_NS is CLOCK_MONOTONIC just before the start. The programs print "key value" lines.
 Runs alternate program, floor, floor, program, ... so that a noisy machine hits both alike.
 Prints one Markdown row per figure to standard output; with --racing-only, only the processor
@@ -111,14 +111,17 @@ def print_intervals(label, race, runs):
 
 def presenting(args, commands):
     present = collect(commands, "present", args.runs, args.race_seconds)
+    on_draw_page = collect(commands, "present-draw-page", args.runs, args.race_seconds)
     race = collect(commands, "race-presenting", args.race_runs, args.race_seconds)
-    # The press to the frame against the floor's own move to full screen; the cadence's budgets
-    # are absolute.
-    print_rows(args.label, [("F5 to the first full-screen frame", "ms", present, "present_ms",
-                             1.25, args.runs)])
-    if any("leave_ms" in sample for sample in present["program"]):
-        print_rows(args.label, [("Esc to the first frame in the window", "ms", present,
-                                 "leave_ms", 1.25, args.runs)])
+    # The press to the frame against the floor's own move to full screen, on the introduction
+    # (the program's first page, with the most text) and on the draw page (the show, whose number
+    # the floor draws); the cadence's budgets are absolute.
+    for where, results in (("", present), (", on the draw page", on_draw_page)):
+        print_rows(args.label, [(f"F5 to the first full-screen frame{where}", "ms", results,
+                                 "present_ms", 1.25, args.runs)])
+        if any("leave_ms" in sample for sample in results["program"]):
+            print_rows(args.label, [(f"Esc to the first frame in the window{where}", "ms",
+                                     results, "leave_ms", 1.25, args.runs)])
     program = median(present["program"], "present_cpu_ms")
     floor = median(present["floor"], "present_cpu_ms")
     print(f"| {args.label} | processor time, F5 to the first full-screen frame | "

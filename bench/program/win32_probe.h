@@ -20,16 +20,18 @@ namespace bench {
 
 // startup: the first frame; race: racing in the window; present: from the request to present to
 // the first full-screen frame, and from the request to leave to the first complete frame in the
-// window again; race-presenting: racing full screen.
+// window again, on the introduction (present) or on the draw page (present-draw-page);
+// race-presenting: racing full screen.
 enum class Mode { Startup, Race, Present, RacePresenting };
 
 struct ProbeOptions {
     Mode mode = Mode::Startup;
     int raceSeconds = 10;
+    bool onDrawPage = false; // present-draw-page
 };
 
-// Reads "startup|race|present|race-presenting LAUNCH [SECONDS]" from the command line (LAUNCH is
-// the harness's and is not used here).
+// Reads "startup|race|present|present-draw-page|race-presenting LAUNCH [SECONDS]" from the command
+// line (LAUNCH is the harness's and is not used here).
 ProbeOptions parseProbeOptions(int argc, char** argv);
 
 class Probe {
@@ -41,8 +43,8 @@ public:
     // that draws it.
     // startPresenting: asks the program to present full screen, as its user would.
     // stopPresenting: asks it to leave full screen again.
-    // showAudiencePage: before F5 is timed, goes on to the page that the audience sees, as a
-    // presenter does before starting the show.
+    // showAudiencePage: for present-draw-page, before F5 is timed, goes on to the page that the
+    // audience sees, as a presenter does before starting the show.
     Probe(const ProbeOptions& options, HWND window, std::function<HWND()> startRacing,
           std::function<void()> startPresenting = {}, std::function<void()> stopPresenting = {},
           std::function<void()> showAudiencePage = {});
