@@ -195,10 +195,13 @@ void Presenter::startPresenting(ShowOn where) {
     scale_ = presentingScale(form_.scale(), box_, {area.width(), area.height()});
     const FocusKeeper focus(window);
     presenting_ = true;
-    form_.applyScale(scale_);
+    // The window manager is asked first, and the controls take the new scale while it makes the
+    // window full screen: it is another process, and the two go on side by side. The window
+    // draws nothing until it has its new size.
     window.showPresenting(monitor, [this](QSize size) {
         return toQRect(presentedContents(scale_, shownBox(), {size.width(), size.height()}));
     });
+    form_.applyScale(scale_);
     idlePointer_.start();
 }
 
