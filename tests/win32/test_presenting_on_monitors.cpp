@@ -113,6 +113,13 @@ protected:
     // Every control shown on the page, and those on the form, at its scaled place within its
     // parent, in its scaled font.
     void expectScaled(const char* page) {
+        // The page fills the pages' frame but for the frame's scaled margin.
+        const RECT area = placeOf("menu");
+        const int inset = scaled(4);
+        EXPECT_EQ(text(relativeTo(placeOf(page), area)),
+                  text(RECT{inset, inset, area.right - area.left - inset,
+                            area.bottom - area.top - inset}))
+            << monitor.name << ", " << page << ": the page in its frame";
         const LayoutRow& formRow = forms::losujLayout().front();
         for (const LayoutRow& row : forms::losujLayout().subspan(1)) {
             const bool onForm = row.parent.empty();

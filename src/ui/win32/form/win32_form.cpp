@@ -274,9 +274,11 @@ bool Win32Form::waitsForItsPageToShow(const LayoutRow& row) const {
 }
 
 bool Win32Form::waitsToShow(const Win32Control& control) const {
-    // A painted text costs no window to move: only windowed controls wait while hidden.
-    const bool hiddenWindow =
-        dynamic_cast<const WindowedControl*>(&control) != nullptr && !control.visible();
+    // A painted text costs no window to move, and a page shows when its page control turns to
+    // it (before its window is shown): only the other windowed controls wait while hidden.
+    const bool hiddenWindow = control.row().kind != ControlKind::TabSheet &&
+                              dynamic_cast<const WindowedControl*>(&control) != nullptr &&
+                              !control.visible();
     return hiddenWindow || waitsForItsPageToShow(control.row());
 }
 
