@@ -21,19 +21,10 @@ LeftSurface::~LeftSurface() {
 void LeftSurface::prepare(HWND window) {
     if (holder_ != nullptr)
         return;
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.style = CS_OWNDC;
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = holderClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
+    registerClass(holderClass, CS_OWNDC, nullptr);
     // Disabled and never shown: the keyboard, the pointer and screen readers pass it by.
-    holder_ = CreateWindowExW(WS_EX_NOPARENTNOTIFY, holderClass, L"", WS_CHILD | WS_DISABLED, 0, 0,
-                              0, 0, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    holder_ = createOwnClassWindow(WS_EX_NOPARENTNOTIFY, holderClass, L"", WS_CHILD | WS_DISABLED,
+                                   window, 0, RECT{});
 }
 
 void LeftSurface::holdCurrent() {

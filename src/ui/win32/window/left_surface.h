@@ -11,16 +11,16 @@
 // the holder costs one hidden window, and letting go is a no-op.
 #pragma once
 
+#include "ui/win32/window/own_class_window.h"
+
 #include <windows.h>
 
 namespace ui::win32 {
 
-class LeftSurface {
+class LeftSurface : public OwnClassWindow {
 public:
     LeftSurface() = default;
-    ~LeftSurface();
-    LeftSurface(const LeftSurface&) = delete;
-    LeftSurface& operator=(const LeftSurface&) = delete;
+    ~LeftSurface() override;
 
     // Makes the holder, a hidden child of the window (once; at idle, not when the size changes).
     void prepare(HWND window);
